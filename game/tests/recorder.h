@@ -1,0 +1,153 @@
+// Test doubles for the core: a screen that records what the game shows, a
+// random generator that plays back given numbers, and a fresh working folder.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/kol.h"
+
+namespace kolvara::test {
+
+class RecordingScreen : public Screen {
+public:
+    struct Figur {
+        int left = 0, top = 0;
+        bool visible = true;
+        int dragMode = 1;
+        int glideSteps = 0; // glide steps since the last clear()
+    };
+
+    std::array<Figur, 22> figur{};
+    std::map<Label, bool> labels;
+    std::map<Label, int> labelShows; // how often each label was shown
+    std::array<std::string, 4> panel{}; // [1..3]
+    std::vector<std::string> messages;
+    std::vector<Liste> highscores;
+    std::vector<std::string> log; // every call but glide steps, in order
+
+    void setFigur(int i, int left, int top) override
+    {
+        figur[i].left = left;
+        figur[i].top = top;
+        log.push_back("setFigur " + std::to_string(i));
+    }
+    void glideFigur(int i, int left, int top) override
+    {
+        figur[i].left = left;
+        figur[i].top = top;
+        ++figur[i].glideSteps;
+    }
+    void showFigur(int i, bool visible) override
+    {
+        figur[i].visible = visible;
+        log.push_back((visible ? "show " : "hide ") + std::to_string(i));
+    }
+    void setDragMode(int i, int mode) override { figur[i].dragMode = mode; }
+    void showLabel(Label l, bool visible) override
+    {
+        labels[l] = visible;
+        if (visible)
+            ++labelShows[l];
+        log.push_back(std::string(visible ? "label+ " : "label- ") + labelName(l));
+    }
+    void setPanel(int p, const std::string& text) override { panel[p] = text; }
+    void message(const std::string& text) override
+    {
+        messages.push_back(text);
+        log.push_back("message " + text);
+    }
+    void showHighscore(Liste l) override
+    {
+        highscores.push_back(l);
+        log.push_back(l == Liste::highf ? "highf" : "highh");
+    }
+
+    bool labelVisible(Label l) const
+    {
+        auto it = labels.find(l);
+        return it != labels.end() && it->second;
+    }
+    void clear()
+    {
+        messages.clear();
+        highscores.clear();
+        log.clear();
+        labelShows.clear();
+        for (auto& f : figur)
+            f.glideSteps = 0;
+    }
+    static const char* labelName(Label l)
+    {
+        switch (l) {
+        case Label::f_zug: return "f_zug";
+        case Label::h_zug: return "h_zug";
+        case Label::speichern_msg: return "speichern_msg";
+        case Label::spr_msg: return "spr_msg";
+        }
+        return "?";
+    }
+};
+
+// Plays back the numbers given, then 0; counts every draw.
+class ScriptedRandom : public Random {
+public:
+    std::deque<double> values;
+    int draws = 0;
+    void seed(double) override {}
+    double next() override
+    {
+        ++draws;
+        if (values.empty())
+            return 0.0;
+        double v = values.front();
+        values.pop_front();
+        return v;
+    }
+};
+
+// Each test runs in a fresh, empty working folder.
+class InTempDir : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        old_ = std::filesystem::current_path();
+        char tmpl[] = "/tmp/kolvara-test-XXXXXX";
+        dir_ = mkdtemp(tmpl);
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(old_);
+        std::error_code ec;
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::filesystem::path dir_;
+    std::filesystem::path old_;
+};
+
+// A board with every place empty and no figure: cells of the cross hold 1.
+inline Brett leeresBrett()
+{
+    Brett b{};
+    for (int x = 0; x < 7; ++x)
+        for (int y = 0; y < 7; ++y) {
+            const bool ecke = (x < 2 || x > 4) && (y < 2 || y > 4);
+            b[x][y] = ecke ? 0 : 1;
+        }
+    return b;
+}
+
+// Writes bytes to a file in the working folder.
+void schreibeDatei(const std::string& name, const std::vector<std::uint8_t>& bytes);
+std::vector<std::uint8_t> leseDatei(const std::string& name);
+
+} // namespace kolvara::test

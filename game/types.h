@@ -1,0 +1,24 @@
+// Types shared by the whole game core.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kolvara {
+
+// A board: [x][y], x the column 0..6 from the left, y the row 0..6 from the top.
+// Cell codes: 0 no place, 1 empty, 2 hen, 3 fox.
+using Brett = std::array<std::array<std::int16_t, 8>, 8>;
+
+// Position key: 7 hen masks (one per column, bit y set for a hen on row y),
+// then x and y of the first and of the second fox; every byte is 64 + value.
+using Schluessel = std::array<std::uint8_t, 11>;
+
+struct Situation {
+    Schluessel pos{};
+    std::int16_t wertF = 0;
+    std::int16_t wertH = 0;
+    std::int16_t sprung = 0;
+};
+
+} // namespace kolvara
