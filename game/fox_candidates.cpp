@@ -62,37 +62,39 @@ void Kol::scan(std::int16_t x, std::int16_t y, const Brett& Feld, std::int16_t i
     }
 }
 
-std::int16_t Kol::issprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b, const Brett& Feld) const
+// Whether the fox on (x, y) can jump in direction (a, b) on Feld. The landing
+// place is tested to lie in the grid before any cell is read.
+static bool sprungFrei(const Brett& Feld, int x, int y, int a, int b, int leer, int henne)
 {
     const int zx = x + 2 * a;
     const int zy = y + 2 * b;
     if (zx < 0 || zx > 6 || zy < 0 || zy > 6)
-        return 0;
-    if (!(geradeZahl(x) == geradeZahl(y) || a == 0 || b == 0))
-        return 0;
-    if (Feld[zx][zy] != codeLeer || Feld[x + a][y + b] != codeHenne)
-        return 0;
+        return false;
+    if (!(Kol::geradeZahl(static_cast<std::int16_t>(x)) == Kol::geradeZahl(static_cast<std::int16_t>(y)) || a == 0 || b == 0))
+        return false;
+    return Feld[zx][zy] == leer && Feld[x + a][y + b] == henne;
+}
 
+std::int16_t Kol::issprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b, const Brett& Feld) const
+{
+    if (!sprungFrei(Feld, x, y, a, b, codeLeer, codeHenne))
+        return 0;
+    const auto zx = i16(x + 2 * a);
+    const auto zy = i16(y + 2 * b);
     std::int16_t w = i16(beuteWert[x + a][y + b] - fuchsWert[x][y] + fuchsWert[zx][zy]);
     // Follow-up jumps from the landing place, one level deep, all added up.
     Brett kopie = Feld;
     kopie[x + a][y + b] = codeLeer;
     for (int k = 0; k < 8; ++k)
-        w = i16(w + is2sprung(i16(zx), i16(zy), richtungA[k], richtungB[k], kopie));
+        w = i16(w + is2sprung(zx, zy, richtungA[k], richtungB[k], kopie));
     return w;
 }
 
 std::int16_t Kol::is2sprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b, const Brett& Feld) const
 {
-    const int zx = x + 2 * a;
-    const int zy = y + 2 * b;
-    if (zx < 0 || zx > 6 || zy < 0 || zy > 6)
+    if (!sprungFrei(Feld, x, y, a, b, codeLeer, codeHenne))
         return 0;
-    if (!(geradeZahl(x) == geradeZahl(y) || a == 0 || b == 0))
-        return 0;
-    if (Feld[zx][zy] != codeLeer || Feld[x + a][y + b] != codeHenne)
-        return 0;
-    return i16(beuteWert[x + a][y + b] - fuchsWert[x][y] + fuchsWert[zx][zy]);
+    return i16(beuteWert[x + a][y + b] - fuchsWert[x][y] + fuchsWert[x + 2 * a][y + 2 * b]);
 }
 
 std::int16_t Kol::scanpots(std::int16_t z, const Brett& Feld)

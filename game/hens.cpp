@@ -106,7 +106,29 @@ void Kol::hzugauswahl(std::int16_t i)
     auto P = [&](int k) { return hstatus[k][0]; };
     auto S = [&](int k) { return hstatus[k][1]; };
 
-    // The r-th candidate (r drawn among c equal ones) that meets the condition.
+    // The highest value, from `start` up, among the candidates that pass `teil`;
+    // an equal value counts as reaching the best so far.
+    struct Bestes {
+        std::int16_t wert;
+        int anzahl;
+        int wahl;
+    };
+    auto bestes = [&](std::int16_t start, auto wert, auto teil) {
+        Bestes b{start, 0, 0};
+        for (int k = 1; k < i; ++k) {
+            if (!teil(k))
+                continue;
+            if (wert(k) == b.wert) {
+                ++b.anzahl;
+                b.wahl = k;
+            } else if (wert(k) > b.wert) {
+                b = {wert(k), 1, k};
+            }
+        }
+        return b;
+    };
+
+    // The r-th of c equal candidates, r drawn at random.
     auto zufall = [&](int c, auto gleich) {
         const int r = std::clamp(static_cast<int>(random.next() * c) + 1, 1, c);
         int gezaehlt = 0;
@@ -116,52 +138,25 @@ void Kol::hzugauswahl(std::int16_t i)
         return 0;
     };
 
-    // The best safety value among the candidates that pass `teil`, from 0 up.
+    // Stages 2 and 3: the safest among `teil`, never a negative safety value.
     auto sicherste = [&](auto teil) {
-        std::int16_t best = 0;
-        int anzahl = 0;
-        int wahl = 0;
-        for (int k = 1; k < i; ++k) {
-            if (!teil(k))
-                continue;
-            if (S(k) == best) {
-                ++anzahl;
-                wahl = k;
-            } else if (S(k) > best) {
-                best = S(k);
-                anzahl = 1;
-                wahl = k;
-            }
-        }
-        if (anzahl == 1)
-            return wahl;
-        if (anzahl >= 2)
-            return zufall(anzahl, [&](int k) { return teil(k) && S(k) == best; });
+        const Bestes b = bestes(0, S, teil);
+        if (b.anzahl == 1)
+            return b.wahl;
+        if (b.anzahl >= 2)
+            return zufall(b.anzahl, [&](int k) { return teil(k) && S(k) == b.wert; });
         return 0;
     };
 
     // Stage 1: the position value against the position before the move.
-    std::int16_t best = P(0);
-    int anzahl = 0;
-    int wahl = 0;
-    for (int k = 1; k < i; ++k) {
-        if (P(k) == best) {
-            ++anzahl;
-            wahl = k;
-        } else if (P(k) > best) {
-            best = P(k);
-            anzahl = 1;
-            wahl = k;
-        }
-    }
-
+    const Bestes b = bestes(P(0), P, [](int) { return true; });
     int c = 0;
-    if (anzahl == 1)
-        c = wahl;
-    else if (anzahl >= 2)
-        c = sicherste([&](int k) { return P(k) == best; }); // stage 2
+    if (b.anzahl == 1)
+        c = b.wahl;
+    else if (b.anzahl >= 2)
+        c = sicherste([&](int k) { return P(k) == b.wert; });
     else
-        c = sicherste([](int) { return true; }); // stage 3
+        c = sicherste([](int) { return true; });
 
     vonX = hzuege[c][0];
     vonY = hzuege[c][1];
