@@ -1,8 +1,13 @@
 #include "windows/ui.h"
 
+#include <cmath>
 #include <cstdlib>
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
 
 namespace kolvara::ui {
 
@@ -24,6 +29,88 @@ void dateiFehler(const FileError& fehler)
     meldung(nullptr, QString::fromStdString(fehler.what()));
     programmEnde(1);
     std::abort(); // programmEnde does not return
+}
+
+int px(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QPixmap brettBild()
+{
+    return QPixmap(QStringLiteral(":/kolvara/brett.png"));
+}
+
+QPixmap fuchsBild()
+{
+    return QPixmap(QStringLiteral(":/kolvara/fuchs.png"));
+}
+
+QPixmap henneBild()
+{
+    return QPixmap(QStringLiteral(":/kolvara/henne.png"));
+}
+
+QFont msSansSerif(double punkte, bool fett)
+{
+    // The first of these fonts that is installed; a missing family is not
+    // left to the system's substitution, which may pick a much wider font.
+    static const QString familie = [] {
+        const QStringList installiert = QFontDatabase::families();
+        for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans",
+                                 "Nimbus Sans", "Helvetica", "DejaVu Sans"}) {
+            const QString n = QString::fromLatin1(name);
+            for (const QString& f : installiert) // also "Name [foundry]"
+                if (f == n || f.startsWith(n + QLatin1String(" [")))
+                    return f;
+        }
+        return QString();
+    }();
+    QFont font;
+    if (!familie.isEmpty())
+        font.setFamily(familie);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::lround(punkte * 96.0 / 72.0)));
+    font.setWeight(fett ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+void breitGenug(QWidget* control)
+{
+    const int noetig = control->sizeHint().width();
+    if (noetig > control->width())
+        control->resize(noetig, control->height());
+}
+
+void weiss(QWidget* fenster)
+{
+    QPalette pal = fenster->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    fenster->setPalette(pal);
+    fenster->setAutoFillBackground(true);
+}
+
+void zentrieren(QWidget* fenster)
+{
+    QScreen* screen = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frei = screen->availableGeometry();
+    const QSize groesse = fenster->frameGeometry().size().expandedTo(fenster->size());
+    fenster->move(frei.x() + (frei.width() - groesse.width()) / 2,
+                  frei.y() + (frei.height() - groesse.height()) / 2);
+}
+
+void nachVorn(QWidget* fenster)
+{
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
 }
 
 } // namespace kolvara::ui

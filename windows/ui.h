@@ -3,6 +3,9 @@
 
 #include <functional>
 
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
 #include <QString>
 
 #include "game/recordfile.h"
@@ -18,7 +21,35 @@ void meldung(QWidget* parent, const QString& text);
 // Reports a failed file operation in a message box and ends the program after OK.
 [[noreturn]] void dateiFehler(const FileError& fehler);
 
-// How the program ends after a file error; tests replace it with one that throws.
+// How the program ends after a file error, on "Beenden" and when the main
+// window is closed; tests replace it.
 extern std::function<void(int)> programmEnde;
+
+// Twips to pixels, 15 twips to a pixel, to the nearest pixel.
+int px(int twips);
+QRect twips(int left, int top, int width, int height);
+
+// The program's pictures: the board, the fox icon and the hen icon.
+QPixmap brettBild();
+QPixmap fuchsBild();
+QPixmap henneBild();
+
+// "MS Sans Serif" at a size in points (at 96 dpi), or a similar sans-serif
+// font where it is missing. The windows are laid out in pixels, so the size
+// is set in pixels too.
+QFont msSansSerif(double punkte, bool fett = false);
+
+// Widens a label or check box whose text needs more room in the font in use
+// than its design width gives; Left, Top and Height stay.
+void breitGenug(QWidget* control);
+
+// Fills the widget's background with white.
+void weiss(QWidget* fenster);
+
+// Centres a top-level window on its screen.
+void zentrieren(QWidget* fenster);
+
+// Brings an open window to the front.
+void nachVorn(QWidget* fenster);
 
 } // namespace kolvara::ui

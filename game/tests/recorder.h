@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ public:
         bool visible = true;
         int dragMode = 1;
         int glideSteps = 0; // glide steps since the last clear()
+        std::vector<std::pair<int, int>> glidePath; // Left, Top of each glide step since the last clear()
     };
 
     std::array<Figur, 22> figur{};
@@ -44,6 +46,7 @@ public:
         figur[i].left = left;
         figur[i].top = top;
         ++figur[i].glideSteps;
+        figur[i].glidePath.emplace_back(left, top);
     }
     void showFigur(int i, bool visible) override
     {
@@ -81,8 +84,10 @@ public:
         highscores.clear();
         log.clear();
         labelShows.clear();
-        for (auto& f : figur)
+        for (auto& f : figur) {
             f.glideSteps = 0;
+            f.glidePath.clear();
+        }
     }
     static const char* labelName(Label l)
     {
@@ -113,6 +118,13 @@ public:
     }
 };
 
+// Makes a file read-only for this process: its mode, and for root, whom the
+// mode does not stop, the file system's immutable flag. False when the file
+// still opens for writing. The flags set are lifted by schreibschutzAufheben,
+// which InTempDir runs when it cleans up.
+bool schreibschuetzen(const std::filesystem::path& datei);
+void schreibschutzAufheben();
+
 // Each test runs in a fresh, empty working folder.
 class InTempDir : public ::testing::Test {
 protected:
@@ -126,6 +138,7 @@ protected:
     void TearDown() override
     {
         std::filesystem::current_path(old_);
+        schreibschutzAufheben();
         std::error_code ec;
         std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
         std::filesystem::remove_all(dir_, ec);
@@ -144,6 +157,29 @@ inline Brett leeresBrett()
             b[x][y] = ecke ? 0 : 1;
         }
     return b;
+}
+
+// A game core on a recording screen, in a fresh working folder.
+class MitKol : public InTempDir {
+protected:
+    RecordingScreen screen;
+    ScriptedRandom random;
+    Kol kol{screen, random};
+};
+
+// Sets up a position on the live board: foxes 0 and 1 and hens 2, 3, ... on
+// the places given, in order; figures not named, and hens on place 0, are
+// captured (place 0, image hidden); a fox on place 0 is parked on (0, 0).
+// Every figure on the board stands exactly on its place image.
+// Needs the cell codes, so `init` must have run.
+void aufstellen(Kol& kol, const std::vector<int>& fuechse, const std::vector<int>& hennen);
+
+// Appends v as a 16-bit little-endian integer.
+inline void le16(std::vector<std::uint8_t>& bytes, std::int16_t v)
+{
+    const auto u = static_cast<std::uint16_t>(v);
+    bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(u >> 8));
 }
 
 // Writes bytes to a file in the working folder.

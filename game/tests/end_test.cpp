@@ -1,0 +1,411 @@
+// The end check, the rules of the end, the points and the end-of-game processing.
+#include "game/tests/recorder.h"
+
+#include "game/statistics.h"
+
+namespace kolvara::test {
+namespace {
+
+constexpr int P(int x, int y) { return 7 * y + x; }
+
+const std::vector<int> goalPlaces = {P(2, 0), P(3, 0), P(4, 0), P(2, 1), P(3, 1), P(4, 1), P(2, 2), P(3, 2), P(4, 2)};
+
+std::vector<int> plus(std::vector<int> a, const std::vector<int>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Eleven hens, nine of them filling the goal area.
+const std::vector<int> zielVoll = plus(goalPlaces, {P(2, 3), P(4, 3)});
+// Eight hens, none in the goal area.
+const std::vector<int> achtHennen = {P(0, 3), P(1, 3), P(2, 3), P(3, 3), P(4, 3), P(5, 3), P(6, 3), P(0, 4)};
+// Twelve hens, three in the goal area: the game goes on.
+const std::vector<int> laufend = {P(2, 0), P(3, 0), P(4, 0), P(0, 3), P(1, 3), P(2, 3),
+                                  P(3, 3), P(4, 3), P(5, 3), P(6, 3), P(0, 4), P(1, 4)};
+const std::vector<int> fuechse = {P(0, 2), P(6, 2)};
+
+class End : public MitKol {
+protected:
+    void SetUp() override
+    {
+        MitKol::SetUp();
+        kol.init();
+        kol.sperren(1);
+        screen.clear();
+    }
+    // A move was made (the move fields name it) and left the given hens.
+    void nachZug(const std::vector<int>& hennen)
+    {
+        aufstellen(kol, fuechse, hennen);
+        kol.vonX = 3;
+        kol.vonY = 4;
+        kol.nachX = 3;
+        kol.nachY = 3;
+    }
+    // The side to move found no move.
+    void keinZug(const std::vector<int>& hennen)
+    {
+        aufstellen(kol, fuechse, hennen);
+        kol.vonX = 1;
+        kol.vonY = 1;
+        kol.nachX = 0;
+        kol.nachY = 0;
+    }
+    bool alleGesperrt() const
+    {
+        for (int i = 0; i < 22; ++i)
+            if (kol.figurDragMode[i] != 0 || screen.figur[i].dragMode != 0)
+                return false;
+        return true;
+    }
+    bool alleFrei() const
+    {
+        for (int i = 0; i < 22; ++i)
+            if (kol.figurDragMode[i] != 1)
+                return false;
+        return true;
+    }
+    // Records 0 .. n-1 with distinct credits, to see what the end adds.
+    void stellungen(int n)
+    {
+        kol.zugnummer = static_cast<std::int16_t>(n);
+        for (int r = 0; r < 151; ++r) {
+            kol.sits[r].wertF = static_cast<std::int16_t>(r);
+            kol.sits[r].wertH = static_cast<std::int16_t>(10 * r);
+        }
+    }
+    void erwarteEndGutschrift(int bis, int H, int F)
+    {
+        for (int r = 0; r < 151; ++r) {
+            const bool dabei = r < bis;
+            EXPECT_EQ(kol.sits[r].wertF, r + (dabei ? F : 0)) << "record " << r;
+            EXPECT_EQ(kol.sits[r].wertH, 10 * r + (dabei ? H : 0)) << "record " << r;
+        }
+    }
+};
+
+struct EndeFall {
+    const char* name;
+    std::int16_t pc;
+    const std::vector<int>* hennen;
+    bool keinZug;
+    int figur; // the side passed: 2 hens, 3 foxes
+    std::vector<std::string> meldungen;
+    std::int16_t ergebnis;
+    const char* sieger;
+};
+
+class Spielende : public End, public ::testing::WithParamInterface<EndeFall> {};
+
+TEST_P(Spielende, DecidesShowsLocksAndNamesTheWinner)
+{
+    const EndeFall& f = GetParam();
+    kol.PC = f.pc;
+    if (f.keinZug)
+        keinZug(*f.hennen);
+    else
+        nachZug(*f.hennen);
+    kol.ergebnis = 2; // every decision starts from 0
+    kol.spielende(static_cast<std::int16_t>(f.figur));
+    EXPECT_EQ(screen.messages, f.meldungen);
+    EXPECT_EQ(kol.ergebnis, f.ergebnis);
+    EXPECT_EQ(kol.u_is_sieger, f.sieger);
+    if (f.meldungen.empty())
+        EXPECT_TRUE(alleFrei());
+    else
+        EXPECT_TRUE(alleGesperrt());
+    EXPECT_TRUE(screen.highscores.empty());
+}
+
+const char* const hennenSieg = "Die Hennen haben gewonnen!";
+const char* const fuchsSieg = "Der Fuchs hat gewonnen!";
+const char* const fuchsSiegOhne = "Der Fuchs hat gewonnen";
+const char* const remis = "Remis: Die Hennen können ihr Ziel nicht erreichen.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Spielende,
+    ::testing::Values(
+        EndeFall{"running", 0, &laufend, false, 2, {}, 0, "    "},
+        EndeFall{"runningFigurNotLookedAt", 1, &laufend, false, 3, {}, 0, "    "},
+        EndeFall{"goalFilledUserHens", 0, &zielVoll, false, 2, {hennenSieg}, 1, "Ja"},
+        EndeFall{"goalFilledUserFoxes", 1, &zielVoll, false, 2, {hennenSieg}, 1, "Nein"},
+        EndeFall{"goalFilledComputerBoth", 2, &zielVoll, false, 3, {hennenSieg}, 1, "Nein"},
+        EndeFall{"fewHensUserFoxes", 1, &achtHennen, false, 3, {fuchsSieg}, 2, "Ja"},
+        EndeFall{"fewHensUserHens", 0, &achtHennen, false, 3, {fuchsSieg}, 2, "Nein"},
+        EndeFall{"fewHensComputerBoth", 2, &achtHennen, false, 3, {fuchsSieg}, 2, "Nein"},
+        EndeFall{"hensNoMoveUserFoxes", 1, &laufend, true, 2, {fuchsSiegOhne}, 2, "Ja"},
+        EndeFall{"hensNoMoveUserHens", 0, &laufend, true, 2, {fuchsSiegOhne}, 2, "Nein"},
+        EndeFall{"foxesNoMoveUserHens", 0, &laufend, true, 3, {remis}, 3, "Nein"},
+        EndeFall{"foxesNoMoveUserFoxes", 1, &laufend, true, 3, {remis}, 3, "Nein"},
+        EndeFall{"noMoveOtherCode", 0, &laufend, true, 1, {}, 0, "    "},
+        // Test C runs after A and B; its values stand.
+        EndeFall{"fewHensAndHensNoMove", 0, &achtHennen, true, 2, {fuchsSieg, fuchsSiegOhne}, 2, "Nein"},
+        EndeFall{"goalFilledAndFoxesNoMove", 0, &zielVoll, true, 3, {hennenSieg, remis}, 3, "Nein"},
+        EndeFall{"goalFilledAndHensNoMove", 1, &zielVoll, true, 2, {hennenSieg, fuchsSiegOhne}, 2, "Ja"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(End, OnlyBothMoveFieldsZeroMeanNoMove)
+{
+    nachZug(laufend);
+    kol.nachX = 0;
+    kol.nachY = 3;
+    kol.spielende(kol.codeHenne);
+    kol.nachX = 3;
+    kol.nachY = 0;
+    kol.spielende(kol.codeFuchs);
+    EXPECT_TRUE(screen.messages.empty());
+    EXPECT_EQ(kol.ergebnis, 0);
+}
+
+TEST_F(End, NineHensAllInTheGoalWin)
+{
+    nachZug(goalPlaces);
+    kol.spielende(kol.codeHenne);
+    EXPECT_EQ(screen.messages, (std::vector<std::string>{hennenSieg}));
+    EXPECT_EQ(kol.ergebnis, 1);
+}
+
+struct PunkteFall {
+    std::int16_t pc;
+    bool ersterZug; // the hen from (3, 3) has moved to (3, 2)
+    std::optional<std::int16_t> soll;
+};
+
+class Punkte : public End, public ::testing::WithParamInterface<PunkteFall> {};
+
+TEST_P(Punkte, HenValuesForTheHenPlayerAndTheRestOf640ForTheFoxPlayer)
+{
+    kol.init();
+    kol.PC = GetParam().pc;
+    if (GetParam().ersterZug) {
+        kol.ps[3][3] = kol.codeLeer;
+        kol.ps[3][2] = kol.codeHenne;
+    }
+    kol.score = 55;
+    EXPECT_EQ(kol.punkte(), GetParam().soll);
+    EXPECT_EQ(kol.score, GetParam().soll.value_or(55));
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, Punkte,
+                         ::testing::Values(PunkteFall{0, false, 217}, PunkteFall{1, false, 423},
+                                           PunkteFall{0, true, 237}, PunkteFall{1, true, 403},
+                                           PunkteFall{2, true, std::nullopt}, PunkteFall{-1, true, std::nullopt}));
+
+TEST_F(End, FoxPlayersPointsGoNegativeInPanel3)
+{
+    // 20 hens, eight of them in the goal area: 743 points for the hens.
+    const std::vector<int> hoch = {P(2, 0), P(4, 0), P(2, 1), P(3, 1), P(4, 1), P(2, 2), P(3, 2),
+                                   P(4, 2), P(0, 2), P(1, 2), P(5, 2), P(6, 2), P(0, 3), P(1, 3),
+                                   P(2, 3), P(3, 3), P(4, 3), P(5, 3), P(6, 3), P(0, 4)};
+    kol.PC = 1;
+    aufstellen(kol, {P(3, 0), P(2, 4)}, hoch);
+    kol.vonX = 3;
+    kol.vonY = 2;
+    kol.nachX = 3;
+    kol.nachY = 0;
+    EXPECT_FALSE(kol.endecheck(kol.codeFuchs));
+    EXPECT_EQ(kol.score, -103);
+    EXPECT_EQ(screen.panel[3], "Punkte: -103");
+}
+
+TEST_F(End, RunningGameIsRecordedAndShowsPoints)
+{
+    kol.PC = 0;
+    kol.ps[3][3] = kol.codeLeer;
+    kol.ps[3][2] = kol.codeHenne;
+    kol.vonX = 3;
+    kol.vonY = 3;
+    kol.nachX = 3;
+    kol.nachY = 2;
+    EXPECT_FALSE(kol.endecheck(kol.codeHenne));
+    EXPECT_EQ(kol.zugnummer, 1);
+    EXPECT_EQ(kol.sits[0].pos, Kol::schluessel(kol.ps));
+    EXPECT_EQ(kol.sits[0].sprung, 0);
+    EXPECT_EQ(kol.ergebnis, 0);
+    EXPECT_FALSE(kol.sw_spielende);
+    EXPECT_EQ(kol.score, 237);
+    EXPECT_EQ(screen.panel[3], "Punkte: 237");
+    EXPECT_TRUE(screen.log.empty()) << screen.log.front();
+    EXPECT_TRUE(alleFrei());
+    EXPECT_FALSE(std::filesystem::exists("KV.sta"));
+}
+
+TEST_F(End, ComputerOnBothSidesHasNoPointsAndNoList)
+{
+    kol.PC = 2;
+    kol.score = 0;
+    keinZug(laufend);
+    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
+    EXPECT_EQ(kol.score, 0);
+    EXPECT_EQ(screen.panel[3], "Punkte: ");
+    EXPECT_TRUE(screen.highscores.empty());
+    EXPECT_EQ(leseStatistik().pcFuchsSiege[0], 1);
+}
+
+TEST_F(End, HensWinForTheUserCreditsEveryRecordAndShowsTheHensList)
+{
+    kol.PC = 0;
+    stellungen(6);
+    nachZug(zielVoll);
+    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
+    EXPECT_EQ(kol.zugnummer, 7);
+    EXPECT_EQ(kol.ergebnis, 1);
+    EXPECT_TRUE(kol.sw_spielende); // the list clears it when it takes the result
+    EXPECT_EQ(kol.u_is_sieger, "Ja");
+    EXPECT_TRUE(alleGesperrt());
+    // The final position, recorded with 0, gets the end credit too.
+    EXPECT_EQ(kol.sits[6].wertH, 3);
+    EXPECT_EQ(kol.sits[6].wertF, -3);
+    kol.sits[6].wertF = 6;
+    kol.sits[6].wertH = 60;
+    erwarteEndGutschrift(6, 3, -3);
+    EXPECT_EQ(screen.log, (std::vector<std::string>{"message Die Hennen haben gewonnen!", "label+ speichern_msg",
+                                                    "label- speichern_msg", "highh"}));
+    EXPECT_EQ(screen.panel[3], "Punkte: " + std::to_string(kol.score));
+    const StatistikSatz s = leseStatistik();
+    EXPECT_EQ(s.abgeschlossen, 1);
+    EXPECT_EQ(s.userHennenSiege[0], 1);
+    EXPECT_EQ(s.lernSpiele, 0);
+    // Outside learning mode no learning file is touched.
+    EXPECT_FALSE(std::filesystem::exists("KV2.DAT"));
+    EXPECT_FALSE(std::filesystem::exists("KV3.DAT"));
+}
+
+TEST_F(End, HensWinAgainstTheUserFoxesShowsTheFoxList)
+{
+    kol.PC = 1;
+    stellungen(3);
+    nachZug(zielVoll);
+    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
+    EXPECT_EQ(kol.u_is_sieger, "Nein");
+    EXPECT_EQ(screen.highscores, (std::vector<Liste>{Liste::highf}));
+    EXPECT_EQ(leseStatistik().pcHennenSiege[0], 1);
+}
+
+TEST_F(End, FoxesWinCreditsTheFoxes)
+{
+    kol.PC = 1;
+    kol.Staerke = 2;
+    stellungen(4);
+    nachZug(achtHennen);
+    EXPECT_TRUE(kol.endecheck(kol.codeFuchs));
+    EXPECT_EQ(kol.sits[4].wertF, 3);
+    EXPECT_EQ(kol.sits[4].wertH, -3);
+    kol.sits[4].wertF = 4;
+    kol.sits[4].wertH = 40;
+    erwarteEndGutschrift(4, -3, 3);
+    EXPECT_EQ(screen.highscores, (std::vector<Liste>{Liste::highf}));
+    EXPECT_EQ(leseStatistik().userFuchsSiege[2], 1);
+}
+
+TEST_F(End, DrawByNoFoxMoveClearsSwSpielendeAndGivesNoCredits)
+{
+    kol.PC = 0;
+    stellungen(5);
+    keinZug(laufend);
+    EXPECT_TRUE(kol.endecheck(kol.codeFuchs));
+    EXPECT_EQ(kol.ergebnis, 3);
+    EXPECT_FALSE(kol.sw_spielende);
+    EXPECT_EQ(kol.u_is_sieger, "Nein");
+    kol.sits[5].wertF = 5;
+    kol.sits[5].wertH = 50;
+    erwarteEndGutschrift(0, 0, 0);
+    // The list is shown whatever the result; with sw_spielende cleared it takes nothing.
+    EXPECT_EQ(screen.highscores, (std::vector<Liste>{Liste::highh}));
+    const StatistikSatz s = leseStatistik();
+    EXPECT_EQ(s.abgeschlossen, 1);
+    EXPECT_EQ(s.pcFuchsSiege[0] + s.userHennenSiege[0], 0);
+}
+
+TEST_F(End, DrawAt149RecordedPositionsWithoutMessage)
+{
+    kol.PC = 0;
+    stellungen(148);
+    nachZug(laufend);
+    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
+    EXPECT_EQ(kol.zugnummer, 149);
+    EXPECT_EQ(kol.ergebnis, 3);
+    EXPECT_TRUE(screen.messages.empty());
+    EXPECT_EQ(kol.u_is_sieger, "    ");
+    EXPECT_TRUE(alleGesperrt());
+    EXPECT_FALSE(kol.sw_spielende);
+    kol.sits[148].wertF = 148;
+    kol.sits[148].wertH = 1480;
+    erwarteEndGutschrift(0, 0, 0);
+    EXPECT_EQ(leseStatistik().abgeschlossen, 1);
+}
+
+TEST_F(End, NoDrawAt148RecordedPositions)
+{
+    kol.PC = 0;
+    stellungen(147);
+    nachZug(laufend);
+    EXPECT_FALSE(kol.endecheck(kol.codeHenne));
+    EXPECT_EQ(kol.zugnummer, 148);
+    EXPECT_EQ(kol.ergebnis, 0);
+    EXPECT_TRUE(alleFrei());
+}
+
+TEST_F(End, DrawAt149StandsOverAWinShownOnTheSameMove)
+{
+    kol.PC = 0;
+    stellungen(148);
+    nachZug(zielVoll);
+    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
+    EXPECT_EQ(screen.messages, (std::vector<std::string>{hennenSieg}));
+    EXPECT_EQ(kol.u_is_sieger, "Ja");
+    EXPECT_EQ(kol.ergebnis, 3);
+    EXPECT_FALSE(kol.sw_spielende);
+    kol.sits[148].wertF = 148;
+    kol.sits[148].wertH = 1480;
+    erwarteEndGutschrift(0, 0, 0);
+    const StatistikSatz s = leseStatistik();
+    EXPECT_EQ(s.abgeschlossen, 1);
+    EXPECT_EQ(s.userHennenSiege[0], 0);
+}
+
+TEST_F(End, EveryEndCheckRunsTheEndProcessingWhileSwSpielendeIsSet)
+{
+    kol.PC = 0;
+    kol.sw_spielende = true;
+    nachZug(laufend);
+    EXPECT_FALSE(kol.endecheck(kol.codeHenne));
+    EXPECT_EQ(screen.labelShows[Label::speichern_msg], 1);
+    EXPECT_EQ(leseStatistik().abgeschlossen, 1);
+}
+
+TEST_F(End, LearningStoreRunsBeforeTheStatisticsWithTheFinalCredits)
+{
+    kol.PC = 0;
+    kol.Staerke = 1;
+    kol.Lernmodus = 1;
+    kol.zugnummer = 0;
+    // Two positions of a game the foxes win.
+    nachZug(laufend);
+    EXPECT_FALSE(kol.endecheck(kol.codeHenne));
+    nachZug(achtHennen);
+    EXPECT_TRUE(kol.endecheck(kol.codeFuchs));
+    EXPECT_EQ(kol.neueZuege, 2);
+
+    std::vector<std::uint8_t> soll;
+    for (const auto* h : {&laufend, &achtHennen}) {
+        aufstellen(kol, fuechse, *h);
+        const Schluessel k = Kol::schluessel(kol.ps);
+        soll.insert(soll.end(), k.begin(), k.end());
+        le16(soll, 3);  // wertF
+        le16(soll, -3); // wertH
+    }
+    EXPECT_EQ(leseDatei("KV2.DAT"), soll);
+    EXPECT_FALSE(std::filesystem::exists("KV3.DAT"));
+    const StatistikSatz s = leseStatistik();
+    EXPECT_EQ(s.lernSpiele, 1);
+    EXPECT_EQ(s.letzteNeueZuege, 2);
+    EXPECT_EQ(s.bewerteteZuege, 2);
+    EXPECT_EQ(s.pcFuchsSiege[1], 1);
+    EXPECT_EQ(screen.log.back(), "highh");
+    EXPECT_FALSE(screen.labelVisible(Label::speichern_msg));
+}
+
+} // namespace
+} // namespace kolvara::test

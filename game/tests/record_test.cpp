@@ -1,0 +1,163 @@
+// The position key, its mirror key, recording a position and the credits.
+#include "game/tests/recorder.h"
+
+namespace kolvara::test {
+namespace {
+
+Schluessel codes(std::initializer_list<int> c)
+{
+    Schluessel k{};
+    std::size_t i = 0;
+    for (int v : c)
+        k[i++] = static_cast<std::uint8_t>(v);
+    return k;
+}
+
+std::vector<int> alsZahlen(const Schluessel& k) { return {k.begin(), k.end()}; }
+
+// A board with the given cells set; everything else as on an empty cross.
+Brett brett(std::initializer_list<std::tuple<int, int, int>> zellen)
+{
+    Brett b = leeresBrett();
+    for (auto [x, y, code] : zellen)
+        b[x][y] = static_cast<std::int16_t>(code);
+    return b;
+}
+
+using Record = MitKol;
+
+TEST_F(Record, StartPositionKey)
+{
+    kol.init();
+    EXPECT_EQ(alsZahlen(Kol::schluessel(kol.ps)),
+              (std::vector<int>{88, 88, 184, 184, 184, 88, 88, 66, 66, 68, 66}));
+}
+
+struct KeyFall {
+    const char* name;
+    Brett feld;
+    std::vector<int> soll;
+};
+
+class Key : public ::testing::TestWithParam<KeyFall> {};
+
+TEST_P(Key, Codes)
+{
+    EXPECT_EQ(alsZahlen(Kol::schluessel(GetParam().feld)), GetParam().soll);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, Key,
+    ::testing::Values(
+        KeyFall{"noFigures", leeresBrett(), {64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64}},
+        KeyFall{"foxesInColumnOrder", brett({{4, 2, 3}, {2, 2, 3}}), {64, 64, 64, 64, 64, 64, 64, 66, 66, 68, 66}},
+        KeyFall{"foxesInOneColumnByRow", brett({{3, 5, 3}, {3, 1, 3}}), {64, 64, 64, 64, 64, 64, 64, 67, 65, 67, 69}},
+        KeyFall{"parkedFoxComesFirst", brett({{3, 1, 3}, {0, 0, 3}}), {64, 64, 64, 64, 64, 64, 64, 64, 64, 67, 65}},
+        KeyFall{"oneFoxFillsTheFirstSlot", brett({{6, 4, 3}}), {64, 64, 64, 64, 64, 64, 64, 70, 68, 64, 64}},
+        KeyFall{"henRowsZeroAndSix", brett({{3, 0, 2}, {3, 6, 2}}), {64, 64, 64, 129, 64, 64, 64, 64, 64, 64, 64}},
+        KeyFall{"henInEveryRow",
+                brett({{2, 0, 2}, {2, 1, 2}, {2, 2, 2}, {2, 3, 2}, {2, 4, 2}, {2, 5, 2}, {2, 6, 2}}),
+                {64, 64, 191, 64, 64, 64, 64, 64, 64, 64, 64}},
+        KeyFall{"outerColumns", brett({{0, 2, 2}, {0, 4, 2}, {6, 3, 2}, {1, 4, 3}}),
+                {64 + 4 + 16, 64, 64, 64, 64, 64, 64 + 8, 65, 68, 64, 64}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(MirrorKey, ReflectsHenColumnsAndSwapsTheFoxes)
+{
+    const Schluessel k = codes({65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75});
+    EXPECT_EQ(alsZahlen(Kol::spiegel(k)), (std::vector<int>{71, 70, 69, 68, 67, 66, 65, 74, 75, 72, 73}));
+    EXPECT_EQ(Kol::spiegel(Kol::spiegel(k)), k);
+    // The start position is symmetric in its hens, but its mirror key names the
+    // fox in column 4 first: the fox columns are not reflected.
+    const Schluessel start = codes({88, 88, 184, 184, 184, 88, 88, 66, 66, 68, 66});
+    EXPECT_EQ(alsZahlen(Kol::spiegel(start)), (std::vector<int>{88, 88, 184, 184, 184, 88, 88, 68, 66, 66, 66}));
+}
+
+struct SprungFall {
+    std::int16_t vonX, vonY, nachX, nachY;
+    std::int16_t soll;
+};
+
+class PstoSits : public MitKol, public ::testing::WithParamInterface<SprungFall> {};
+
+TEST_P(PstoSits, RecordsTheBoardAndWhetherTheMoveSpannedTwoPlaces)
+{
+    kol.init();
+    kol.zugnummer = 4;
+    kol.sits[4] = Situation{codes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), 7, -7, 5};
+    kol.sits[5].wertF = 9;
+    const auto& f = GetParam();
+    kol.vonX = f.vonX;
+    kol.vonY = f.vonY;
+    kol.nachX = f.nachX;
+    kol.nachY = f.nachY;
+    kol.pstoSits();
+    EXPECT_EQ(kol.zugnummer, 5);
+    EXPECT_EQ(kol.sits[4].pos, Kol::schluessel(kol.ps));
+    EXPECT_EQ(kol.sits[4].wertF, 0);
+    EXPECT_EQ(kol.sits[4].wertH, 0);
+    EXPECT_EQ(kol.sits[4].sprung, f.soll);
+    EXPECT_EQ(kol.sits[5].wertF, 9);
+    // The move fields are only read.
+    EXPECT_EQ(kol.vonX, f.vonX);
+    EXPECT_EQ(kol.nachY, f.nachY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, PstoSits,
+    ::testing::Values(SprungFall{2, 2, 2, 4, 1}, SprungFall{2, 2, 4, 4, 1}, SprungFall{4, 2, 2, 2, 1},
+                      SprungFall{3, 3, 3, 2, 0}, SprungFall{2, 2, 3, 3, 0}, SprungFall{3, 4, 2, 3, 0},
+                      // After a side found no move (nachX = nachY = 0) the rule applies as it stands.
+                      SprungFall{2, 5, 0, 0, 1}, SprungFall{4, 2, 0, 0, 1}, SprungFall{1, 1, 0, 0, 0},
+                      SprungFall{3, 4, 0, 0, 0}, SprungFall{0, 0, 0, 0, 0}));
+
+TEST_F(Record, StartPositionIsNotRecorded)
+{
+    kol.init();
+    EXPECT_EQ(kol.zugnummer, 0);
+    kol.ps[3][3] = kol.codeLeer;
+    kol.ps[3][2] = kol.codeHenne;
+    kol.vonX = 3;
+    kol.vonY = 3;
+    kol.nachX = 3;
+    kol.nachY = 2;
+    kol.pstoSits();
+    EXPECT_EQ(kol.zugnummer, 1);
+    EXPECT_EQ(alsZahlen(kol.sits[0].pos), (std::vector<int>{88, 88, 184, 184 - 8 + 4, 184, 88, 88, 66, 66, 68, 66}));
+}
+
+struct SanktionFall {
+    std::int16_t zugnummer;
+    int q;
+    std::vector<int> geaendert;
+};
+
+class Sanktion : public MitKol, public ::testing::WithParamInterface<SanktionFall> {};
+
+TEST_P(Sanktion, CreditsTheRange)
+{
+    const auto& f = GetParam();
+    for (int r = 0; r < 151; ++r) {
+        kol.sits[r].wertF = static_cast<std::int16_t>(r);
+        kol.sits[r].wertH = static_cast<std::int16_t>(-r);
+    }
+    kol.zugnummer = f.zugnummer;
+    kol.sanktion(2, -5, f.q);
+    for (int r = 0; r < 151; ++r) {
+        const bool dabei = std::find(f.geaendert.begin(), f.geaendert.end(), r) != f.geaendert.end();
+        EXPECT_EQ(kol.sits[r].wertF, r + (dabei ? -5 : 0)) << "record " << r;
+        EXPECT_EQ(kol.sits[r].wertH, -r + (dabei ? 2 : 0)) << "record " << r;
+    }
+    EXPECT_EQ(kol.zugnummer, f.zugnummer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, Sanktion,
+    ::testing::Values(SanktionFall{0, 0, {}}, SanktionFall{1, 0, {}}, SanktionFall{2, 0, {1}},
+                      SanktionFall{3, 0, {2, 1}}, SanktionFall{6, 0, {5, 4, 3, 2, 1}},
+                      SanktionFall{7, 0, {6, 5, 4, 3, 2}}, SanktionFall{149, 0, {148, 147, 146, 145, 144}},
+                      SanktionFall{7, 2, {6, 5, 4, 3, 2}}, SanktionFall{7, -1, {6, 5, 4, 3, 2}},
+                      SanktionFall{0, 1, {}}, SanktionFall{1, 1, {0}}, SanktionFall{7, 1, {0, 1, 2, 3, 4, 5, 6}}));
+
+} // namespace
+} // namespace kolvara::test

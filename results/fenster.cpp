@@ -1,0 +1,119 @@
+#include "results/fenster.h"
+
+#include <QDate>
+#include <QIcon>
+#include <QLabel>
+#include <QLocale>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTime>
+#include <QWidget>
+
+#include "game/highscore.h"
+#include "windows/ui.h"
+
+namespace kolvara::ui::ergebnis {
+
+QFont standardSchrift()
+{
+    return msSansSerif(8.25);
+}
+
+void richteFensterEin(QWidget* fenster)
+{
+    weiss(fenster);
+    fenster->setFont(standardSchrift());
+    const QPixmap henne = henneBild();
+    if (!henne.isNull())
+        fenster->setWindowIcon(QIcon(henne));
+}
+
+QLabel* label(QWidget* eltern, const QString& name, const QString& text, QRect lage)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(lage);
+    return l;
+}
+
+namespace {
+
+// The locale's time format with seconds, without the time zone that Qt's
+// long format carries.
+QString zeitFormat(const QLocale& locale)
+{
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString ohne;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            qsizetype ende = format.indexOf(u'\'', i + 1);
+            if (ende < 0)
+                ende = format.size() - 1;
+            ohne += format.mid(i, ende - i + 1);
+            i = ende + 1;
+        } else if (c == u't') {
+            while (i < format.size() && format[i] == u't')
+                ++i;
+            while (!ohne.isEmpty() && ohne.back().isSpace())
+                ohne.chop(1);
+        } else {
+            ohne += c;
+            ++i;
+        }
+    }
+    return ohne.trimmed();
+}
+
+const QDate tagNull(1899, 12, 30);
+
+} // namespace
+
+QString datumText(double wert)
+{
+    const std::optional<Datumsteile> teile = zerlegeDatum(wert);
+    if (!teile)
+        return {};
+    const QLocale locale = QLocale::system();
+    const QString zeit = locale.toString(QTime(0, 0).addSecs(teile->sekunden), zeitFormat(locale));
+    if (teile->tag == 0)
+        return zeit;
+    const QString datum = locale.toString(tagNull.addDays(teile->tag), QLocale::ShortFormat);
+    if (teile->sekunden == 0)
+        return datum;
+    return datum + u' ' + zeit;
+}
+
+double heute()
+{
+    return static_cast<double>(tagNull.daysTo(QDate::currentDate()));
+}
+
+std::string alsWindows1252(const QString& text, qsizetype n)
+{
+    std::string bytes;
+    for (qsizetype i = 0; i < text.size() && static_cast<qsizetype>(bytes.size()) < n; ++i) {
+        // One character, a surrogate pair taken as one.
+        qsizetype laenge = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            laenge = 2;
+        const QStringView zeichen = QStringView(text).mid(i, laenge);
+        i += laenge - 1;
+
+        // A fresh encoder for each character, since its error state stays set;
+        // on its own it would write 0x1A for a character it cannot hold.
+        QStringEncoder encoder("windows-1252");
+        const QByteArray b = encoder.encode(zeichen);
+        bytes += !encoder.hasError() && b.size() == 1 ? b[0] : '?';
+    }
+    return bytes;
+}
+
+QString vonWindows1252(std::string_view bytes)
+{
+    QStringDecoder decoder("windows-1252");
+    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+} // namespace kolvara::ui::ergebnis

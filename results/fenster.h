@@ -1,0 +1,38 @@
+// Pieces the result windows share: their look, dates and the 8-bit texts of
+// the high-score files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace kolvara::ui::ergebnis {
+
+// The windows' default font.
+QFont standardSchrift();
+
+// White window, hen icon, default font.
+void richteFensterEin(QWidget* fenster);
+
+// A label with its object name, caption and place; top-left aligned.
+QLabel* label(QWidget* eltern, const QString& name, const QString& text, QRect lage);
+
+// A date value (days since 30 December 1899) as the user's locale writes it:
+// the date alone, the time alone when the day part is 0, or both. Empty for a
+// value that is no date.
+QString datumText(double wert);
+// Today, time of day 0, as a date value.
+double heute();
+
+// The first n characters of a text in Windows-1252, one byte each; a character
+// the code page cannot hold becomes '?'.
+std::string alsWindows1252(const QString& text, qsizetype n);
+QString vonWindows1252(std::string_view bytes);
+
+} // namespace kolvara::ui::ergebnis

@@ -1,0 +1,187 @@
+#include "results/highscore_fenster.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "results/fenster.h"
+#include "windows/ui.h"
+
+namespace kolvara::ui {
+
+using namespace ergebnis;
+
+namespace {
+
+// Where the two windows differ, in twips.
+struct Lage {
+    const char* name;
+    const char* titel;
+    int hoehe;                       // client area 4680 wide
+    std::array<int, 4> kopfLeft;     // "Datum", "Punkte", "Name", "Sieg"
+    int zeileTop;                    // Top of row 0; rows are 360 apart
+    int datumLeft;
+    int scoreLeft, scoreWidth, scoreWidthZeile2;
+    int userLeft;
+    int siegLeft;
+    int okLeft, okTop;
+    int abbruchLeft, abbruchTop;
+};
+
+constexpr Lage fuchsLage{"highf", "Highscores Fuchs", 4830, {120, 960, 2040, 3480}, 600, 120,
+                         1080, 855, 855, 2160, 3600, 360, 4320, 2400, 4320};
+constexpr Lage hennenLage{"highh", "Highscore Hennen", 4725, {240, 1200, 1920, 3360}, 480, 240,
+                          1320, 495, 615, 2040, 3480, 360, 4200, 2280, 4200};
+
+QString zeilenName(const char* name, int r)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(r);
+}
+
+QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, QRect lage)
+{
+    auto* b = new QPushButton(text, eltern);
+    b->setObjectName(name);
+    // Enter and Escape do nothing by themselves.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    b->setGeometry(lage);
+    return b;
+}
+
+} // namespace
+
+HighscoreFenster::HighscoreFenster(Liste art) : art_(art)
+{
+    const Lage& l = art == Liste::highf ? fuchsLage : hennenLage;
+    setObjectName(QLatin1String(l.name));
+    setWindowTitle(QString::fromUtf8(l.titel));
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (art == Liste::highf) {
+        // The fox list has no maximise button.
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    }
+    richteFensterEin(this);
+    resize(px(4680), px(l.hoehe));
+
+    const QFont kopf = msSansSerif(9.75, true);
+    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Datum"), twips(l.kopfLeft[0], 120, 735, 255));
+    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Punkte"), twips(l.kopfLeft[1], 120, 975, 375));
+    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("Name"), twips(l.kopfLeft[2], 120, 1335, 375));
+    Label4 = label(this, QStringLiteral("Label4"), QStringLiteral("Sieg"), twips(l.kopfLeft[3], 120, 1095, 375));
+    for (QLabel* k : {Label1, Label2, Label3, Label4})
+        k->setFont(kopf);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    for (int r = 0; r < listenZeilen; ++r) {
+        const int top = l.zeileTop + 360 * r;
+        datum[r] = label(this, zeilenName("datum", r), {}, twips(l.datumLeft, top, 735, 255));
+        score[r] = label(this, zeilenName("score", r), {},
+                         twips(l.scoreLeft, top, r == 2 ? l.scoreWidthZeile2 : l.scoreWidth, 255));
+        user[r] = label(this, zeilenName("user", r), {}, twips(l.userLeft, top, r == 9 ? 1575 : 1455, 255));
+        sieg[r] = label(this, zeilenName("sieg", r), {}, twips(l.siegLeft, top, 975, 255));
+        sieg[r]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    ok = knopf(this, QStringLiteral("ok"), QStringLiteral("OK"), twips(l.okLeft, l.okTop, 1575, 375));
+    Abbruch = knopf(this, QStringLiteral("Abbruch"), QStringLiteral("Abbruch"),
+                    twips(l.abbruchLeft, l.abbruchTop, 1695, 375));
+    // The name boxes lie over the left part of the name labels.
+    for (int r = 0; r < listenZeilen; ++r) {
+        name1[r] = new QLineEdit(this);
+        name1[r]->setObjectName(zeilenName("name1", r));
+        name1[r]->setGeometry(twips(l.userLeft, l.zeileTop + 360 * r, 1335, 285));
+        name1[r]->hide();
+        connect(name1[r], &QLineEdit::textChanged, this,
+                [this, r] { name1_Change(static_cast<std::int16_t>(r)); });
+    }
+
+    setTabOrder(name1[0], ok);
+    setTabOrder(ok, Abbruch);
+    setTabOrder(Abbruch, name1[1]);
+    for (int r = 1; r + 1 < listenZeilen; ++r)
+        setTabOrder(name1[r], name1[r + 1]);
+
+    connect(ok, &QPushButton::clicked, this, &HighscoreFenster::ok_Click);
+    connect(Abbruch, &QPushButton::clicked, this, &HighscoreFenster::Abbruch_Click);
+}
+
+void HighscoreFenster::Form_Load(Kol& kol)
+{
+    laden();
+    anzeigen(kol);
+    // The focus goes to the first control in the tab order that can take it.
+    if (!name1[0]->isHidden())
+        name1[0]->setFocus();
+    else
+        ok->setFocus();
+}
+
+void HighscoreFenster::laden()
+{
+    try {
+        liste = leseScoreliste(scoreDatei(art_));
+    } catch (const FileError& fehler) {
+        dateiFehler(fehler);
+    }
+}
+
+void HighscoreFenster::speichern()
+{
+    try {
+        schreibeScoreliste(scoreDatei(art_), liste);
+    } catch (const FileError& fehler) {
+        dateiFehler(fehler);
+    }
+}
+
+void HighscoreFenster::zeigeZeile(int r)
+{
+    const Scoresatz& s = liste[static_cast<std::size_t>(r)];
+    datum[r]->setText(datumText(s.spielDatum));
+    score[r]->setText(QString::number(s.punktzahl));
+    user[r]->setText(vonWindows1252(bisNul(s.spielerName)));
+    sieg[r]->setText(vonWindows1252(bisNul(s.siegText)));
+}
+
+void HighscoreFenster::anzeigen(Kol& kol)
+{
+    for (int r = 0; r < listenZeilen; ++r)
+        zeigeZeile(r);
+    if (ergebnisWartet(art_, kol)) {
+        einfuegen(kol.score, kol.u_is_sieger);
+        // Cleared also when the score found no place: the result is gone then.
+        kol.sw_spielende = false;
+    }
+}
+
+void HighscoreFenster::einfuegen(std::int16_t punkte, const std::string& siegText)
+{
+    neuIndex = kolvara::einfuegen(liste, punkte, siegText, heute());
+    if (neuIndex >= listenZeilen)
+        return;
+    for (int r = neuIndex; r < listenZeilen; ++r)
+        zeigeZeile(r);
+    name1[neuIndex]->show();
+}
+
+void HighscoreFenster::name1_Change(std::int16_t Index)
+{
+    // Only the box of row neuIndex is ever shown. The label under it stays as it is.
+    liste[static_cast<std::size_t>(neuIndex)].spielerName =
+        festerText<15>(alsWindows1252(name1[Index]->text(), 15));
+}
+
+void HighscoreFenster::ok_Click()
+{
+    speichern();
+    close();
+}
+
+void HighscoreFenster::Abbruch_Click()
+{
+    close();
+}
+
+} // namespace kolvara::ui

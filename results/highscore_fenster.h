@@ -1,0 +1,58 @@
+// The high-score list windows `highf` (foxes) and `highh` (hens).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <QWidget>
+
+#include "game/highscore.h"
+#include "game/kol.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kolvara::ui {
+
+class HighscoreFenster : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the window of the list; it is deleted when it is closed.
+    explicit HighscoreFenster(Liste art);
+
+    // Reads the list's file, shows the ten entries and enters a result that
+    // waits in `kol`. Reads `kol` only here.
+    void Form_Load(Kol& kol);
+
+private:
+    void laden();
+    void speichern();
+    void anzeigen(Kol& kol);
+    void einfuegen(std::int16_t punkte, const std::string& siegText);
+    void zeigeZeile(int r);
+
+    void name1_Change(std::int16_t Index);
+    void ok_Click();
+    void Abbruch_Click();
+
+    Liste art_;
+    Scoreliste liste{};
+    std::int16_t neuIndex = keinEintrag;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    std::array<QLabel*, listenZeilen> datum{};
+    std::array<QLabel*, listenZeilen> score{};
+    std::array<QLabel*, listenZeilen> user{};
+    std::array<QLabel*, listenZeilen> sieg{};
+    std::array<QLineEdit*, listenZeilen> name1{};
+    QPushButton* ok = nullptr;
+    QPushButton* Abbruch = nullptr;
+};
+
+} // namespace kolvara::ui

@@ -1,0 +1,62 @@
+#include "results/results.h"
+
+#include <memory>
+
+#include <QPointer>
+
+#include "results/highscore_fenster.h"
+#include "results/statistik_fenster.h"
+#include "windows/ui.h"
+
+namespace kolvara::ui {
+
+namespace {
+
+QPointer<HighscoreFenster> fuchsListe;
+QPointer<HighscoreFenster> hennenListe;
+QPointer<StatistikFenster> statistik;
+
+// A closed window is gone even while its deletion is still pending.
+bool offen(const QWidget* fenster)
+{
+    return fenster && fenster->isVisible();
+}
+
+void wiederNachVorn(QWidget* fenster)
+{
+    if (fenster->isMinimized())
+        fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
+    nachVorn(fenster);
+}
+
+} // namespace
+
+void zeigeHighscore(Liste liste, Kol& kol)
+{
+    QPointer<HighscoreFenster>& fenster = liste == Liste::highf ? fuchsListe : hennenListe;
+    if (offen(fenster)) {
+        wiederNachVorn(fenster);
+        return;
+    }
+    auto neu = std::make_unique<HighscoreFenster>(liste);
+    neu->Form_Load(kol);
+    if (liste == Liste::highf)
+        zentrieren(neu.get());
+    fenster = neu.release();
+    nachVorn(fenster);
+}
+
+void zeigeStatistik()
+{
+    if (offen(statistik)) {
+        wiederNachVorn(statistik);
+        return;
+    }
+    auto neu = std::make_unique<StatistikFenster>();
+    neu->Form_Load();
+    zentrieren(neu.get());
+    statistik = neu.release();
+    nachVorn(statistik);
+}
+
+} // namespace kolvara::ui

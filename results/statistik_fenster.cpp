@@ -1,0 +1,159 @@
+#include "results/statistik_fenster.h"
+
+#include <cstdint>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "game/statistics.h"
+#include "results/fenster.h"
+#include "windows/ui.h"
+
+namespace kolvara::ui {
+
+using namespace ergebnis;
+
+namespace {
+
+// A line of the table, in twips; `breite` in pixels.
+struct Linie {
+    const char* name;
+    int x1, y1, x2, y2;
+    int breite;
+};
+
+constexpr Linie linien[] = {
+    {"Line18", 240, 720, 5040, 720, 2},   {"Line10", 240, 1200, 5040, 1200, 2},
+    {"Line1", 240, 1680, 5040, 1680, 1},  {"Line2", 240, 2160, 5040, 2160, 1},
+    {"Line3", 240, 2520, 5040, 2520, 2},  {"Line4", 240, 720, 240, 2520, 2},
+    {"Line17", 1440, 720, 1440, 2520, 2}, {"Line15", 2040, 720, 2040, 2160, 1},
+    {"Line14", 2640, 720, 2640, 2160, 1}, {"Line16", 3240, 720, 3240, 2520, 2},
+    {"Line13", 3840, 720, 3840, 2160, 1}, {"Line12", 4440, 720, 4440, 2160, 1},
+    {"Line11", 5040, 720, 5040, 2520, 2},
+};
+
+// A line drawn as a black strip centred on its coordinate; the strip reaches
+// past both ends by its width so that lines join at the corners.
+void zieheLinie(QWidget* eltern, const Linie& l)
+{
+    auto* w = new QWidget(eltern);
+    w->setObjectName(QLatin1String(l.name));
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+    const int x1 = px(l.x1), y1 = px(l.y1), x2 = px(l.x2), y2 = px(l.y2);
+    const int b = l.breite;
+    w->setGeometry(x1 - b / 2, y1 - b / 2, x2 - x1 + b, y2 - y1 + b);
+}
+
+QString zahl(std::int16_t v)
+{
+    return QString::number(v);
+}
+
+} // namespace
+
+StatistikFenster::StatistikFenster()
+{
+    setObjectName(QStringLiteral("stat_form"));
+    setWindowTitle(QStringLiteral("Statistik"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    richteFensterEin(this);
+    resize(px(6030), px(6105));
+
+    label(this, QStringLiteral("Label1"), QStringLiteral("Spiele gesamt:"), twips(240, 360, 1215, 255));
+    Spiele = label(this, QStringLiteral("Spiele"), {}, twips(2640, 360, 1215, 255));
+    label(this, QStringLiteral("abgebrochen"), QStringLiteral("abgebrochene:"), twips(240, 720, 1575, 255));
+    abbruch = label(this, QStringLiteral("abbruch"), {}, twips(2640, 720, 1335, 255));
+
+    Command1 = new QPushButton(QStringLiteral("Ok"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    Command1->setGeometry(twips(4200, 360, 1335, 375));
+    connect(Command1, &QPushButton::clicked, this, &StatistikFenster::Command1_Click);
+
+    Lernmodus = new QGroupBox(QStringLiteral("Lernmodus"), this);
+    Lernmodus->setObjectName(QStringLiteral("Lernmodus"));
+    Lernmodus->setGeometry(twips(240, 1200, 5535, 1695));
+    label(Lernmodus, QStringLiteral("gelernt"), QStringLiteral("Spiele im Lernmodus:"), twips(120, 480, 1695, 255));
+    gelernte = label(Lernmodus, QStringLiteral("gelernte"), {}, twips(2520, 480, 1095, 375));
+    label(Lernmodus, QStringLiteral("Label3"), QString::fromUtf8("Bewertete Züge:"), twips(120, 840, 1695, 255));
+    Zuge = label(Lernmodus, QStringLiteral("Zuge"), {}, twips(2520, 840, 1335, 255));
+    label(Lernmodus, QStringLiteral("Neue"), QString::fromUtf8("Neue Züge aus letztem Spiel:"),
+          twips(120, 1200, 2295, 375));
+    Zugaenge = label(Lernmodus, QStringLiteral("Zugaenge"), {}, twips(2520, 1200, 735, 255));
+
+    Frame1 = new QGroupBox(QStringLiteral("Siege"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips(240, 3120, 5535, 2775));
+    struct Text {
+        const char* name;
+        const char* text;
+        int left, top, width;
+    };
+    const Text texte[] = {
+        {"Label11", "Computer", 1920, 480, 735}, {"Label10", "User", 3840, 480, 615},
+        {"Label9", "Stärke", 480, 840, 615},
+        {"Label8", "1", 1680, 840, 255},         {"Label4", "2", 2280, 840, 135},
+        {"Label5", "3", 2880, 840, 135},         {"Label6", "1", 3480, 840, 135},
+        {"Label7", "2", 4080, 840, 135},         {"Label12", "3", 4560, 840, 255},
+        {"Label13", "Hennen", 360, 1320, 615},   {"Label14", "Fuchs", 360, 1800, 495},
+        {"Label15", "Gesamt", 360, 2280, 615},
+    };
+    for (const Text& t : texte)
+        label(Frame1, QLatin1String(t.name), QString::fromUtf8(t.text), twips(t.left, t.top, t.width, 255));
+
+    // Cells 0..5 the computer's, 6..11 the user's, by row and strength; 12 and 13 the totals.
+    constexpr int zeilenTop[] = {1320, 1800};
+    constexpr int spaltenLeft[] = {1560, 2160, 2760, 3360, 3960, 4560};
+    for (int k = 0; k < 12; ++k) {
+        const int spieler = k / 6, zeile = (k / 3) % 2, staerke = k % 3;
+        wert[k] = label(Frame1, QStringLiteral("wert(%1)").arg(k), {},
+                        twips(spaltenLeft[3 * spieler + staerke], zeilenTop[zeile], 375, 255));
+    }
+    wert[12] = label(Frame1, QStringLiteral("wert(12)"), {}, twips(2160, 2280, 375, 255));
+    wert[13] = label(Frame1, QStringLiteral("wert(13)"), {}, twips(3960, 2280, 375, 255));
+
+    for (const Linie& l : linien)
+        zieheLinie(Frame1, l);
+}
+
+void StatistikFenster::Form_Load()
+{
+    StatistikSatz s;
+    try {
+        s = leseStatistik();
+    } catch (const FileError& fehler) {
+        dateiFehler(fehler);
+    }
+
+    Spiele->setText(zahl(s.gestartet));
+    abbruch->setText(zahl(static_cast<std::int16_t>(s.gestartet - s.abgeschlossen)));
+    gelernte->setText(zahl(s.lernSpiele));
+    Zuge->setText(zahl(s.bewerteteZuege));
+    Zugaenge->setText(zahl(s.letzteNeueZuege));
+
+    const std::array<std::int16_t, 12> werte = {
+        s.pcHennenSiege[0],   s.pcHennenSiege[1],   s.pcHennenSiege[2],
+        s.pcFuchsSiege[0],    s.pcFuchsSiege[1],    s.pcFuchsSiege[2],
+        s.userHennenSiege[0], s.userHennenSiege[1], s.userHennenSiege[2],
+        s.userFuchsSiege[0],  s.userFuchsSiege[1],  s.userFuchsSiege[2]};
+    std::int16_t computer = 0, spieler = 0;
+    for (int k = 0; k < 12; ++k) {
+        wert[k]->setText(zahl(werte[k]));
+        std::int16_t& summe = k < 6 ? computer : spieler;
+        summe = static_cast<std::int16_t>(summe + werte[k]); // wraps like the counters
+    }
+    wert[12]->setText(zahl(computer));
+    wert[13]->setText(zahl(spieler));
+}
+
+void StatistikFenster::Command1_Click()
+{
+    close();
+}
+
+} // namespace kolvara::ui

@@ -1,0 +1,291 @@
+// The statistics window: what it shows of "KV.sta" and that it only reads it.
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "game/statistics.h"
+#include "results/results.h"
+#include "windows/ui.h"
+
+using namespace kolvara;
+
+Q_DECLARE_METATYPE(kolvara::StatistikSatz)
+
+namespace {
+
+struct ProgrammEnde {
+    int code;
+};
+
+// Closes every message box that opens and keeps its text, so that no test
+// waits on a modal box; the program's end after a file error is thrown.
+QStringList meldungen;
+
+void fangeMeldungen()
+{
+    auto* schliesser = new QTimer(qApp);
+    QObject::connect(schliesser, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            meldungen << box->text();
+            box->accept();
+        }
+    });
+    schliesser->start(10);
+    ui::programmEnde = [](int code) { throw ProgrammEnde{code}; };
+}
+
+QByteArray leseDatei(const QString& name)
+{
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void schreibeDatei(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray bytes(const StatistikSatz& s)
+{
+    QByteArray b(static_cast<qsizetype>(statistikLaenge), '\0');
+    packeStatistik(s, reinterpret_cast<std::uint8_t*>(b.data()));
+    return b;
+}
+
+QWidget* offenesFenster()
+{
+    QWidget* gefunden = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("stat_form") && w->isVisible()) {
+            if (gefunden)
+                return nullptr; // never two at once
+            gefunden = w;
+        }
+    return gefunden;
+}
+
+QWidget* zeige()
+{
+    ui::zeigeStatistik();
+    return offenesFenster();
+}
+
+QString text(QWidget* fenster, const QString& name)
+{
+    auto* l = fenster->findChild<QLabel*>(name);
+    return l ? l->text() : QStringLiteral("<no label %1>").arg(name);
+}
+
+const QStringList zahlenLabels = {
+    "Spiele",  "abbruch", "gelernte", "Zuge",    "Zugaenge", "wert(0)",  "wert(1)",
+    "wert(2)", "wert(3)", "wert(4)",  "wert(5)", "wert(6)",  "wert(7)",  "wert(8)",
+    "wert(9)", "wert(10)", "wert(11)", "wert(12)", "wert(13)"};
+
+} // namespace
+
+class StatistikFensterTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString altesVerzeichnis;
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        altesVerzeichnis = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir->path()));
+    }
+
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(altesVerzeichnis);
+        dir.reset();
+    }
+
+    void missingFileShowsNineteenZerosAndIsCreatedEmpty()
+    {
+        QWidget* w = zeige();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Statistik"));
+        QCOMPARE(zahlenLabels.size(), 19);
+        for (const QString& name : zahlenLabels)
+            QCOMPARE(text(w, name), QStringLiteral("0"));
+        QVERIFY(QFile::exists("KV.sta"));
+        QCOMPARE(leseDatei("KV.sta").size(), 0);
+    }
+
+    void everyCounterShowsInItsLabel()
+    {
+        StatistikSatz s;
+        s.abgeschlossen = 40;
+        s.lernSpiele = 2;
+        s.pcFuchsSiege = {11, 12, 13};
+        s.pcHennenSiege = {21, 22, 23};
+        s.userFuchsSiege = {31, 32, 33};
+        s.userHennenSiege = {41, 42, 43};
+        s.gestartet = 50;
+        s.bewerteteZuege = 3;
+        s.letzteNeueZuege = 4;
+        schreibeDatei("KV.sta", bytes(s));
+        QWidget* w = zeige();
+        QVERIFY(w);
+        const QStringList erwartet = {"50", "10", "2",  "3",  "4",  "21", "22", "23", "11", "12",
+                                      "13", "41", "42", "43", "31", "32", "33", "102", "222"};
+        for (qsizetype i = 0; i < zahlenLabels.size(); ++i)
+            QCOMPARE(text(w, zahlenLabels[i]), erwartet[i]);
+    }
+
+    void numbersAreSixteenBitSigned_data()
+    {
+        QTest::addColumn<StatistikSatz>("satz");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        StatistikSatz s;
+        s.abgeschlossen = 7;
+        s.gestartet = 5;
+        QTest::newRow("more finished than started") << s << "abbruch" << "-2";
+        s = {};
+        s.gestartet = -32768;
+        QTest::newRow("lowest counter") << s << "Spiele" << "-32768";
+        s.abgeschlossen = 1;
+        QTest::newRow("aborted games wrap") << s << "abbruch" << "32767";
+        s = {};
+        s.pcHennenSiege[0] = 32767;
+        s.pcFuchsSiege[0] = 1;
+        QTest::newRow("computer total wraps") << s << "wert(12)" << "-32768";
+        QTest::newRow("user total apart") << s << "wert(13)" << "0";
+        s = {};
+        s.userHennenSiege[1] = 32767;
+        s.userFuchsSiege[2] = 32767;
+        QTest::newRow("user total wraps") << s << "wert(13)" << "-2";
+        s = {};
+        s.letzteNeueZuege = -1;
+        QTest::newRow("negative counter") << s << "Zugaenge" << "-1";
+    }
+    void numbersAreSixteenBitSigned()
+    {
+        QFETCH(StatistikSatz, satz);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        schreibeDatei("KV.sta", bytes(satz));
+        QWidget* w = zeige();
+        QVERIFY(w);
+        QCOMPARE(::text(w, label), text);
+    }
+
+    void openingNeverChangesTheFile()
+    {
+        QByteArray datei(40, '\0');
+        for (int i = 0; i < datei.size(); ++i)
+            datei[i] = static_cast<char>(i * 7 + 3);
+        schreibeDatei("KV.sta", datei);
+        QWidget* w = zeige();
+        QVERIFY(w);
+        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(!offenesFenster());
+        QCOMPARE(leseDatei("KV.sta"), datei);
+    }
+
+    void openWindowKeepsItsCountsUntilClosed()
+    {
+        StatistikSatz s;
+        s.gestartet = 1;
+        schreibeDatei("KV.sta", bytes(s));
+        QWidget* w = zeige();
+        QVERIFY(w);
+        s.gestartet = 2;
+        schreibeDatei("KV.sta", bytes(s));
+        QCOMPARE(zeige(), w);
+        QCOMPARE(text(w, "Spiele"), QStringLiteral("1"));
+
+        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(!offenesFenster());
+        // Opened again before the closed window is deleted.
+        w = zeige();
+        QVERIFY(w);
+        QCOMPARE(text(w, "Spiele"), QStringLiteral("2"));
+    }
+
+    void tableLinesAndFocus()
+    {
+        QWidget* w = zeige();
+        QVERIFY(w);
+        QCOMPARE(w->size(), QSize(402, 407));
+        auto* siege = w->findChild<QGroupBox*>("Frame1");
+        QVERIFY(siege);
+        QCOMPARE(siege->title(), QStringLiteral("Siege"));
+        QCOMPARE(w->findChild<QGroupBox*>("Lernmodus")->title(), QStringLiteral("Lernmodus"));
+
+        // Name, rectangle in the frame: thick lines 2 pixels, thin ones 1; the
+        // thin strength lines stop above the row "Gesamt" (y 144).
+        const struct {
+            const char* name;
+            QRect lage;
+        } linien[] = {
+            {"Line18", QRect(15, 47, 322, 2)}, {"Line10", QRect(15, 79, 322, 2)},
+            {"Line1", QRect(16, 112, 321, 1)}, {"Line2", QRect(16, 144, 321, 1)},
+            {"Line3", QRect(15, 167, 322, 2)}, {"Line4", QRect(15, 47, 2, 122)},
+            {"Line17", QRect(95, 47, 2, 122)}, {"Line15", QRect(136, 48, 1, 97)},
+            {"Line14", QRect(176, 48, 1, 97)}, {"Line16", QRect(215, 47, 2, 122)},
+            {"Line13", QRect(256, 48, 1, 97)}, {"Line12", QRect(296, 48, 1, 97)},
+            {"Line11", QRect(335, 47, 2, 122)},
+        };
+        for (const auto& l : linien) {
+            auto* linie = siege->findChild<QWidget*>(QLatin1String(l.name));
+            QVERIFY2(linie, l.name);
+            QCOMPARE(linie->geometry(), l.lage);
+        }
+        QCOMPARE(siege->findChild<QLabel*>("wert(12)")->geometry(), QRect(144, 152, 25, 17));
+        QCOMPARE(siege->findChild<QLabel*>("wert(13)")->geometry(), QRect(264, 152, 25, 17));
+
+        QList<QWidget*> fokus;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (c->focusPolicy() != Qt::NoFocus)
+                fokus << c;
+        QCOMPARE(fokus, QList<QWidget*>{w->findChild<QPushButton*>("Command1")});
+    }
+
+    void fileErrorIsReportedAndEndsTheProgram()
+    {
+        QVERIFY(QDir().mkdir("KV.sta"));
+        meldungen.clear();
+        bool beendet = false;
+        try {
+            ui::zeigeStatistik();
+        } catch (const ProgrammEnde&) {
+            beendet = true;
+        }
+        QVERIFY(beendet);
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY(meldungen[0].contains(QStringLiteral("KV.sta")));
+        QVERIFY(!offenesFenster());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    fangeMeldungen();
+    StatistikFensterTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "statistik_window_test.moc"
