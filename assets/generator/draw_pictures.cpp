@@ -123,7 +123,7 @@ QImage zeichneKugel(const QColor& farbe)
                 c = mische(c, schatten, s);
 
             // Highlight: a small soft spot at the upper left.
-            const double h = std::clamp(1.0 - std::hypot(px + 6.0, py + 6.0) / 4.5, 0.0, 1.0);
+            const double h = std::clamp(1.0 - std::max(0.0, std::hypot(px + 6.0, py + 6.0) - 1.2) / 3.5, 0.0, 1.0);
             const double t = std::round(std::sqrt(h) * stufen) / stufen;
             if (t > 0)
                 c = mische(c, weiss, t);

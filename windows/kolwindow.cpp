@@ -1,0 +1,252 @@
+#include "windows/kolwindow.h"
+
+#include <thread>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "results/results.h"
+#include "windows/einst.h"
+#include "windows/infowin.h"
+#include "windows/ui.h"
+
+namespace kolvara::ui {
+
+KolWindow::KolWindow()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      kol_(*this, random_)
+{
+    setObjectName(QStringLiteral("kol"));
+    setWindowTitle(QStringLiteral("Kolvara"));
+    setWindowIcon(QIcon(fuchsBild()));
+
+    // The board keeps its place and size whatever size the window takes.
+    auto* flaeche = new QWidget(this);
+    weiss(flaeche);
+    brett_ = new Brett(flaeche);
+    setCentralWidget(flaeche);
+    baueMenue();
+    resize(Brett::breite, menuBar()->sizeHint().height() + Brett::hoehe);
+
+    for (int i = 0; i < 22; ++i) {
+        brett_->setFigur(i, kol_.figurLeft[i], kol_.figurTop[i]);
+        brett_->zeigeFigur(i, kol_.figurSichtbar[i]);
+        brett_->figur(i)->setDragMode(kol_.figurDragMode[i]);
+    }
+    connect(brett_, &Brett::platzDragDrop, this, &KolWindow::platz_DragDrop);
+    connect(brett_, &Brett::figurMouseDown, this, &KolWindow::figur_MouseDown);
+
+    handler([this] { kol_.Form_Load(); });
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(500);
+    connect(Timer1_, &QTimer::timeout, this, &KolWindow::Timer1_Timer);
+    Timer1_->start();
+}
+
+KolWindow::~KolWindow() = default;
+
+void KolWindow::baueMenue()
+{
+    QMenuBar* leiste = menuBar();
+    auto eintrag = [this](auto* menue, const char* name, const QString& text, void (KolWindow::*slot)()) {
+        QAction* a = menue->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+
+    QMenu* spiel = leiste->addMenu(QStringLiteral("Spiel"));
+    spiel->setObjectName(QStringLiteral("spiel"));
+    eintrag(spiel, "start", QStringLiteral("Start"), &KolWindow::start_Click);
+    eintrag(spiel, "Neu", QStringLiteral("Neu"), &KolWindow::Neu_Click);
+    eintrag(spiel, "Beenden", QStringLiteral("Beenden"), &KolWindow::Beenden_Click);
+
+    eintrag(leiste, "Einstellungen", QStringLiteral("Einstellungen"), &KolWindow::Einstellungen_Click);
+
+    QMenu* erg = leiste->addMenu(QStringLiteral("Ergebnisse"));
+    erg->setObjectName(QStringLiteral("erg"));
+    eintrag(erg, "Stt", QStringLiteral("Statistik"), &KolWindow::Stt_Click);
+    eintrag(erg, "highfu", QStringLiteral("Highscore Fuchs"), &KolWindow::highfu_Click);
+    eintrag(erg, "highhe", QStringLiteral("Highscore Hennen"), &KolWindow::highhe_Click);
+
+    QMenu* hilfe = leiste->addMenu(QStringLiteral("Hilfe"));
+    hilfe->setObjectName(QStringLiteral("hilfe"));
+    connect(hilfe, &QMenu::aboutToShow, this, &KolWindow::hilfe_Click);
+    QAction* help = eintrag(hilfe, "help", QStringLiteral("Hilfe"), &KolWindow::help_Click);
+    help->setProperty("HelpContextID", 1);
+    eintrag(hilfe, "info", QStringLiteral("Info"), &KolWindow::info_Click);
+}
+
+template <class F> void KolWindow::handler(F&& f)
+{
+    struct Laeuft {
+        int& n;
+        explicit Laeuft(int& z) : n(z) { ++n; }
+        ~Laeuft() { --n; }
+    } laeuft(laufend_);
+    try {
+        f();
+    } catch (const FileError& fehler) {
+        dateiFehler(fehler);
+    }
+}
+
+// ---- Handlers --------------------------------------------------------------
+
+void KolWindow::Neu_Click()
+{
+    handler([this] { kol_.Neu_Click(); });
+}
+
+void KolWindow::start_Click()
+{
+    handler([this] { kol_.start_Click(); });
+}
+
+void KolWindow::platz_DragDrop(int Index, int figurIndex)
+{
+    handler([&] { kol_.platz_DragDrop(static_cast<std::int16_t>(Index), static_cast<std::int16_t>(figurIndex)); });
+}
+
+void KolWindow::figur_MouseDown(int button)
+{
+    handler([&] { kol_.figur_MouseDown(button); });
+}
+
+void KolWindow::Timer1_Timer()
+{
+    // A tick inside another handler (in its message box) or during a drag
+    // waits: the move that is due is made by a later tick.
+    if (laufend_ > 0 || brett_->gezogen() >= 0 || QApplication::activeModalWidget())
+        return;
+    Timer1_->stop();
+    handler([this] { kol_.Timer1_Timer(); });
+    Timer1_->start();
+}
+
+void KolWindow::Beenden_Click()
+{
+    programmEnde(0);
+}
+
+void KolWindow::Einstellungen_Click()
+{
+    handler([this] {
+        if (einst_) {
+            nachVorn(einst_);
+            return;
+        }
+        einst_ = new Einst(kol_, this);
+        zentrieren(einst_);
+        einst_->show();
+    });
+}
+
+void KolWindow::Stt_Click()
+{
+    handler([] { zeigeStatistik(); });
+}
+
+void KolWindow::highfu_Click()
+{
+    handler([this] { zeigeHighscore(Liste::highf, kol_); });
+}
+
+void KolWindow::highhe_Click()
+{
+    handler([this] { zeigeHighscore(Liste::highh, kol_); });
+}
+
+void KolWindow::help_Click()
+{
+    handler([this] {
+        CommonDialog1_.HelpFile = QStringLiteral("KVhelp.hlp");
+        CommonDialog1_.HelpCommand = HilfeSteuerung::cdlHelpContext;
+        CommonDialog1_.HelpContext = 1;
+        CommonDialog1_.ShowHelp(this);
+    });
+}
+
+void KolWindow::hilfe_Click() {}
+
+void KolWindow::info_Click()
+{
+    handler([this] {
+        if (info_) {
+            nachVorn(info_);
+            return;
+        }
+        info_ = new info_win(this);
+        zentrieren(info_);
+        info_->show();
+    });
+}
+
+// ---- Screen ----------------------------------------------------------------
+
+void KolWindow::setFigur(int i, int left, int top)
+{
+    brett_->setFigur(i, left, top);
+}
+
+void KolWindow::glideFigur(int i, int left, int top)
+{
+    brett_->gleiteFigur(i, left, top);
+    if (gleitPause_.count() > 0 && isVisible())
+        std::this_thread::sleep_for(gleitPause_);
+}
+
+void KolWindow::showFigur(int i, bool visible)
+{
+    brett_->zeigeFigur(i, visible);
+}
+
+void KolWindow::setDragMode(int i, int mode)
+{
+    brett_->figur(i)->setDragMode(mode);
+}
+
+void KolWindow::showLabel(Label label, bool visible)
+{
+    brett_->zeigeLabel(label, visible);
+}
+
+void KolWindow::setPanel(int panel, const std::string& text)
+{
+    brett_->setPanel(panel, QString::fromStdString(text));
+}
+
+void KolWindow::message(const std::string& text)
+{
+    meldung(this, QString::fromStdString(text));
+}
+
+void KolWindow::showHighscore(Liste liste)
+{
+    zeigeHighscore(liste, kol_);
+}
+
+// ---- Window ----------------------------------------------------------------
+
+void KolWindow::showEvent(QShowEvent* event)
+{
+    if (!gezeigt_) {
+        gezeigt_ = true;
+        zentrieren(this);
+    }
+    QMainWindow::showEvent(event);
+}
+
+void KolWindow::closeEvent(QCloseEvent* event)
+{
+    // The program has no handler of its own here: it ends, saving nothing.
+    programmEnde(0);
+    event->ignore();
+}
+
+} // namespace kolvara::ui
