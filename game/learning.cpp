@@ -46,8 +46,8 @@ void LernDatei::auffrischen()
     RecordFile file(name_, lernsatzLaenge);
     const std::uint64_t n = file.wholeRecords();
     std::vector<std::uint8_t> daten(n * lernsatzLaenge);
-    for (std::uint64_t r = 1; r <= n; ++r)
-        file.read(r, daten.data() + (r - 1) * lernsatzLaenge);
+    if (n > 0)
+        file.read(1, n, daten.data());
     file.close();
 
     groesse_ = fs::file_size(name_, ec);

@@ -55,13 +55,14 @@ std::uint64_t RecordFile::length() const
     return static_cast<std::uint64_t>(len);
 }
 
-void RecordFile::read(std::uint64_t r, std::uint8_t* buf)
+void RecordFile::read(std::uint64_t r, std::uint64_t count, std::uint8_t* buf)
 {
-    std::memset(buf, 0, recordLength_);
+    const auto bytes = count * recordLength_;
+    std::memset(buf, 0, bytes);
     const auto offset = (r - 1) * recordLength_;
     if (std::fseek(f_, static_cast<long>(offset), SEEK_SET) != 0)
         fail("Lesen fehlgeschlagen", errno);
-    std::fread(buf, 1, recordLength_, f_);
+    std::fread(buf, 1, bytes, f_);
     if (std::ferror(f_))
         fail("Lesen fehlgeschlagen", errno);
     std::clearerr(f_);

@@ -36,7 +36,9 @@ public:
 
     // Reads record r (from 1) into buf, which is cleared first: bytes past
     // the end of the file read as 0.
-    void read(std::uint64_t r, std::uint8_t* buf);
+    void read(std::uint64_t r, std::uint8_t* buf) { read(r, 1, buf); }
+    // Reads `count` records from record r on in one go, likewise.
+    void read(std::uint64_t r, std::uint64_t count, std::uint8_t* buf);
     // Writes record r (from 1); every byte is checked to have reached the file.
     void write(std::uint64_t r, const std::uint8_t* buf);
     // Closes the file, reporting a failure; the destructor closes silently.

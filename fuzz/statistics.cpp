@@ -1,0 +1,81 @@
+// The statistics reader on any "KV.sta", then both writers over it. The
+// first input byte chooses the settings and the result of the counted game.
+#include "fuzz/common.h"
+#include "game/kol.h"
+#include "game/recordfile.h"
+#include "game/statistics.h"
+
+using namespace kolvara;
+using namespace kolvara::fuzz;
+
+namespace {
+
+Bytes satzBytes(const StatistikSatz& s)
+{
+    Bytes b(statistikLaenge);
+    packeStatistik(s, b.data());
+    return b;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1)
+        return 0;
+    arbeitsordner();
+    const std::uint8_t wahl = data[0];
+    ++data;
+    --size;
+    schreibe(statistikDatei, data, size);
+
+    // Missing bytes of record 1 read as 0; the file stays as it is.
+    const Bytes vorher = gepolstert(data, size, statistikLaenge);
+    PRUEFE(satzBytes(leseStatistik()) == vorher);
+    PRUEFE(lies(statistikDatei) == Bytes(data, data + size));
+
+    NullScreen screen;
+    StdRandom random;
+    Kol kol(screen, random);
+    kol.spielGezaehlt();
+    kol.PC = static_cast<std::int16_t>(wahl % 4 - 1);            // -1..2
+    kol.Staerke = static_cast<std::int16_t>((wahl >> 2) % 4 - 1); // -1..2
+    kol.Lernmodus = static_cast<std::int16_t>((wahl >> 4) & 1);
+    kol.ergebnis = static_cast<std::int16_t>((wahl >> 5) % 4);
+    kol.neueZuege = static_cast<std::int16_t>(wahl * 131 - 9000);
+    kol.statistik();
+
+    const Bytes nachher = lies(statistikDatei);
+    PRUEFE(nachher.size() == std::max(size, statistikLaenge));
+    for (std::size_t i = statistikLaenge; i < size; ++i)
+        PRUEFE(nachher[i] == data[i]);
+
+    // Counter by counter: each that changed changed as the game says.
+    auto alt = [&](int i) { return le16(&vorher[2 * static_cast<std::size_t>(i)]); };
+    auto neu = [&](int i) { return le16(&nachher[2 * static_cast<std::size_t>(i)]); };
+    auto plus = [](int v, int d) { return static_cast<std::int16_t>(v + d); };
+    PRUEFE(neu(0) == plus(alt(0), 1));
+    PRUEFE(neu(14) == plus(alt(14), 1));
+    if (kol.Lernmodus == 1) {
+        PRUEFE(neu(1) == plus(alt(1), 1));
+        PRUEFE(neu(15) == plus(alt(15), kol.neueZuege));
+        PRUEFE(neu(16) == kol.neueZuege);
+    } else {
+        PRUEFE(neu(1) == alt(1) && neu(15) == alt(15) && neu(16) == alt(16));
+    }
+    int siege = 0;
+    for (int i = 2; i < 14; ++i) {
+        if (neu(i) == alt(i))
+            continue;
+        PRUEFE(neu(i) == plus(alt(i), 1));
+        ++siege;
+        const int gruppe = (i - 2) / 3;  // pcFuchs, pcHennen, userFuchs, userHennen
+        const int staerke = (i - 2) % 3;
+        PRUEFE(staerke == kol.Staerke);
+        PRUEFE(kol.ergebnis == (gruppe == 0 || gruppe == 2 ? 2 : 1));
+        PRUEFE(gruppe < 2 ? kol.PC != (gruppe == 0 ? 1 : 0) : kol.PC == (gruppe == 2 ? 1 : 0));
+    }
+    const bool gewonnen = (kol.ergebnis == 1 || kol.ergebnis == 2) && kol.PC >= 0 && kol.Staerke >= 0;
+    PRUEFE(siege == (gewonnen ? 1 : 0));
+    return 0;
+}
