@@ -17,6 +17,7 @@
 #include "game/highscore.h"
 #include "results/fenster.h"
 #include "results/results.h"
+#include "results/tests/fenster_helper.h"
 #include "windows/ui.h"
 
 using namespace kolvara;
@@ -24,42 +25,6 @@ using namespace kolvara;
 Q_DECLARE_METATYPE(kolvara::Liste)
 
 namespace {
-
-struct ProgrammEnde {
-    int code;
-};
-
-// Closes every message box that opens and keeps its text, so that no test
-// waits on a modal box; the program's end after a file error is thrown.
-QStringList meldungen;
-
-void fangeMeldungen()
-{
-    auto* schliesser = new QTimer(qApp);
-    QObject::connect(schliesser, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            meldungen << box->text();
-            box->accept();
-        }
-    });
-    schliesser->start(10);
-    ui::programmEnde = [](int code) { throw ProgrammEnde{code}; };
-}
-
-QByteArray leseDatei(const QString& name)
-{
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void schreibeDatei(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 QByteArray satz(double datum, std::int16_t punkte, std::string_view name, std::string_view sieg)
 {

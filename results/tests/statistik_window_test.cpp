@@ -14,6 +14,7 @@
 
 #include "game/statistics.h"
 #include "results/results.h"
+#include "results/tests/fenster_helper.h"
 #include "windows/ui.h"
 
 using namespace kolvara;
@@ -21,42 +22,6 @@ using namespace kolvara;
 Q_DECLARE_METATYPE(kolvara::StatistikSatz)
 
 namespace {
-
-struct ProgrammEnde {
-    int code;
-};
-
-// Closes every message box that opens and keeps its text, so that no test
-// waits on a modal box; the program's end after a file error is thrown.
-QStringList meldungen;
-
-void fangeMeldungen()
-{
-    auto* schliesser = new QTimer(qApp);
-    QObject::connect(schliesser, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            meldungen << box->text();
-            box->accept();
-        }
-    });
-    schliesser->start(10);
-    ui::programmEnde = [](int code) { throw ProgrammEnde{code}; };
-}
-
-QByteArray leseDatei(const QString& name)
-{
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void schreibeDatei(const QString& name, const QByteArray& bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 QByteArray bytes(const StatistikSatz& s)
 {
