@@ -7,19 +7,6 @@
 
 namespace kolvara {
 
-namespace {
-
-std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
-
-// r = floor(u * c) + 1, never above c.
-int zufallsRang(Random& random, int c)
-{
-    const int r = static_cast<int>(random.next() * c) + 1;
-    return std::clamp(r, 1, c);
-}
-
-} // namespace
-
 void Kol::berechneFuchs(bool fiktiv, Brett& Feld)
 {
     if (!fiktiv)

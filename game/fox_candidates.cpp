@@ -10,8 +10,6 @@ namespace {
 constexpr std::int16_t richtungA[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 constexpr std::int16_t richtungB[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 
-std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
-
 } // namespace
 
 void Kol::initzugwert()

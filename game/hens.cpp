@@ -6,13 +6,6 @@
 
 namespace kolvara {
 
-namespace {
-
-std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
-std::int16_t saettigen(int v) { return i16(std::clamp(v, -32768, 32767)); }
-
-} // namespace
-
 void Kol::berechneHennen()
 {
     screen.showLabel(Label::h_zug, true);
@@ -130,7 +123,7 @@ void Kol::hzugauswahl(std::int16_t i)
 
     // The r-th of c equal candidates, r drawn at random.
     auto zufall = [&](int c, auto gleich) {
-        const int r = std::clamp(static_cast<int>(random.next() * c) + 1, 1, c);
+        const int r = zufallsRang(random, c);
         int gezaehlt = 0;
         for (int k = 1; k < i; ++k)
             if (gleich(k) && ++gezaehlt == r)

@@ -24,11 +24,6 @@ std::string alsText(const Schluessel& k)
     return std::string(reinterpret_cast<const char*>(k.data()), k.size());
 }
 
-std::int16_t saettigen(int v)
-{
-    return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
-}
-
 } // namespace
 
 LernDatei::LernDatei(std::string name) : name_(std::move(name)) {}
@@ -69,23 +64,22 @@ void LernDatei::neuerIndex()
         erster_.try_emplace(std::string(reinterpret_cast<const char*>(&daten_[r * lernsatzLaenge]), 11), r);
 }
 
-std::optional<std::uint32_t> LernDatei::erster(const Schluessel& k) const
+std::optional<std::uint32_t> LernDatei::erster(const Schluessel& k, const Schluessel& m) const
 {
-    const auto it = erster_.find(alsText(k));
-    if (it == erster_.end())
-        return std::nullopt;
-    return it->second;
+    std::optional<std::uint32_t> r;
+    for (const Schluessel* key : {&k, &m})
+        if (const auto it = erster_.find(alsText(*key)); it != erster_.end() && (!r || it->second < *r))
+            r = it->second;
+    return r;
 }
 
 std::optional<Lernsatz> LernDatei::suche(const Schluessel& k, const Schluessel& m)
 {
     auffrischen();
-    const auto a = erster(k);
-    const auto b = erster(m);
-    if (!a && !b)
+    const auto r = erster(k, m);
+    if (!r)
         return std::nullopt;
-    const std::uint32_t r = std::min(a.value_or(UINT32_MAX), b.value_or(UINT32_MAX));
-    const std::uint8_t* p = &daten_[r * lernsatzLaenge];
+    const std::uint8_t* p = &daten_[*r * lernsatzLaenge];
     Lernsatz satz;
     std::memcpy(satz.pos.data(), p, 11);
     satz.wertF = getI16(p + 11);
@@ -103,16 +97,13 @@ std::int16_t LernDatei::merge(const Situation* sits, int count)
     auto n = static_cast<std::uint32_t>(daten_.size() / lernsatzLaenge);
     for (int i = 0; i < count; ++i) {
         const Schluessel& k = sits[i].pos;
-        const auto a = erster(k);
-        const auto b = erster(Kol::spiegel(k));
         std::uint8_t satz[lernsatzLaenge];
-        if (a || b) {
-            const std::uint32_t r = std::min(a.value_or(UINT32_MAX), b.value_or(UINT32_MAX));
-            std::uint8_t* p = &daten_[r * lernsatzLaenge];
+        if (const auto r = erster(k, Kol::spiegel(k))) {
+            std::uint8_t* p = &daten_[*r * lernsatzLaenge];
             putI16(p + 11, saettigen(getI16(p + 11) + sits[i].wertF));
             putI16(p + 13, saettigen(getI16(p + 13) + sits[i].wertH));
             std::memcpy(satz, p, lernsatzLaenge);
-            file.write(r + 1, satz);
+            file.write(*r + 1, satz);
         } else {
             std::memcpy(satz, k.data(), 11);
             putI16(satz + 11, sits[i].wertF);

@@ -42,7 +42,8 @@ private:
     // lies safely before the last full read; otherwise the file is read again.
     void auffrischen();
     void neuerIndex();
-    std::optional<std::uint32_t> erster(const Schluessel& k) const;
+    // The index of the first record whose key equals k or m.
+    std::optional<std::uint32_t> erster(const Schluessel& k, const Schluessel& m) const;
 
     std::string name_;
     std::vector<std::uint8_t> daten_;                        // whole records only

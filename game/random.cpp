@@ -17,6 +17,12 @@ double StdRandom::next()
     return static_cast<double>(gen_() >> 11) * 0x1.0p-53;
 }
 
+int zufallsRang(Random& random, int c)
+{
+    const int r = static_cast<int>(random.next() * c) + 1;
+    return r > c ? c : r;
+}
+
 double secondsSinceMidnight()
 {
     using namespace std::chrono;

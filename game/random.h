@@ -23,6 +23,10 @@ private:
     std::mt19937_64 gen_{0};
 };
 
+// The rank r = floor(u * c) + 1 of the candidate chosen among c equal ones,
+// from the next number u; never above c.
+int zufallsRang(Random& random, int c);
+
 // Seconds since local midnight, with their fraction: the seed at start-up.
 double secondsSinceMidnight();
 

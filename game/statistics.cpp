@@ -45,60 +45,52 @@ StatistikSatz leseStatistik()
     return entpackeStatistik(buf);
 }
 
-void schreibeStatistik(const StatistikSatz& satz)
+namespace {
+
+// Reads record 1, lets `aendern` change it and writes it back, all within one
+// open of the file.
+template <class F> void aendereStatistik(F aendern)
 {
-    std::uint8_t buf[statistikLaenge];
-    packeStatistik(satz, buf);
     RecordFile file(statistikDatei, statistikLaenge);
+    std::uint8_t buf[statistikLaenge];
+    file.read(1, buf);
+    StatistikSatz s = entpackeStatistik(buf);
+    aendern(s);
+    packeStatistik(s, buf);
     file.write(1, buf);
     file.close();
 }
 
-namespace {
-std::int16_t plus(std::int16_t a, int b) { return static_cast<std::int16_t>(a + b); }
+std::int16_t eins(std::int16_t zaehler) { return i16(zaehler + 1); }
+
 } // namespace
 
 void Kol::statistik()
 {
-    // Read, change and write within one open of the file.
-    RecordFile file(statistikDatei, statistikLaenge);
-    std::uint8_t buf[statistikLaenge];
-    file.read(1, buf);
-    StatistikSatz s = entpackeStatistik(buf);
-
-    s.abgeschlossen = plus(s.abgeschlossen, 1);
-    if (Lernmodus == 1) {
-        s.lernSpiele = plus(s.lernSpiele, 1);
-        s.bewerteteZuege = plus(s.bewerteteZuege, neueZuege);
-        s.letzteNeueZuege = neueZuege;
-    }
-    const int st = Staerke;
-    if (st >= 0 && st <= 2) {
+    aendereStatistik([this](StatistikSatz& s) {
+        s.abgeschlossen = eins(s.abgeschlossen);
+        if (Lernmodus == 1) {
+            s.lernSpiele = eins(s.lernSpiele);
+            s.bewerteteZuege = i16(s.bewerteteZuege + neueZuege);
+            s.letzteNeueZuege = neueZuege;
+        }
+        const int st = Staerke;
+        if (st < 0 || st > 2)
+            return;
         if ((PC == 0 || PC == 2) && ergebnis == 2)
-            s.pcFuchsSiege[st] = plus(s.pcFuchsSiege[st], 1);
+            s.pcFuchsSiege[st] = eins(s.pcFuchsSiege[st]);
         if (PC == 0 && ergebnis == 1)
-            s.userHennenSiege[st] = plus(s.userHennenSiege[st], 1);
+            s.userHennenSiege[st] = eins(s.userHennenSiege[st]);
         if ((PC == 1 || PC == 2) && ergebnis == 1)
-            s.pcHennenSiege[st] = plus(s.pcHennenSiege[st], 1);
+            s.pcHennenSiege[st] = eins(s.pcHennenSiege[st]);
         if (PC == 1 && ergebnis == 2)
-            s.userFuchsSiege[st] = plus(s.userFuchsSiege[st], 1);
-    }
-
-    packeStatistik(s, buf);
-    file.write(1, buf);
-    file.close();
+            s.userFuchsSiege[st] = eins(s.userFuchsSiege[st]);
+    });
 }
 
 void Kol::spielGezaehlt()
 {
-    RecordFile file(statistikDatei, statistikLaenge);
-    std::uint8_t buf[statistikLaenge];
-    file.read(1, buf);
-    StatistikSatz s = entpackeStatistik(buf);
-    s.gestartet = plus(s.gestartet, 1);
-    packeStatistik(s, buf);
-    file.write(1, buf);
-    file.close();
+    aendereStatistik([](StatistikSatz& s) { s.gestartet = eins(s.gestartet); });
 }
 
 } // namespace kolvara

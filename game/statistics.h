@@ -23,7 +23,6 @@ inline constexpr const char* statistikDatei = "KV.sta";
 
 // Record 1 of "KV.sta", read into a cleared record (a missing file is created empty).
 StatistikSatz leseStatistik();
-void schreibeStatistik(const StatistikSatz& satz);
 
 void packeStatistik(const StatistikSatz& satz, std::uint8_t* bytes);
 StatistikSatz entpackeStatistik(const std::uint8_t* bytes);

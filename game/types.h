@@ -14,6 +14,11 @@ using Brett = std::array<std::array<std::int16_t, 8>, 8>;
 // then x and y of the first and of the second fox; every byte is 64 + value.
 using Schluessel = std::array<std::uint8_t, 11>;
 
+// A value taken as a 16-bit signed integer: wraps like the game's counters.
+inline std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
+// A value held to the 16-bit signed range instead of wrapping.
+inline std::int16_t saettigen(int v) { return i16(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+
 struct Situation {
     Schluessel pos{};
     std::int16_t wertF = 0;

@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QIcon>
-#include <QLabel>
 #include <QLocale>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -26,15 +25,6 @@ void richteFensterEin(QWidget* fenster)
     const QPixmap henne = henneBild();
     if (!henne.isNull())
         fenster->setWindowIcon(QIcon(henne));
-}
-
-QLabel* label(QWidget* eltern, const QString& name, const QString& text, QRect lage)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(lage);
-    return l;
 }
 
 namespace {

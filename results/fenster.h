@@ -9,7 +9,6 @@
 #include <QRect>
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 namespace kolvara::ui::ergebnis {
@@ -19,9 +18,6 @@ QFont standardSchrift();
 
 // White window, hen icon, default font.
 void richteFensterEin(QWidget* fenster);
-
-// A label with its object name, caption and place; top-left aligned.
-QLabel* label(QWidget* eltern, const QString& name, const QString& text, QRect lage);
 
 // A date value (days since 30 December 1899) as the user's locale writes it:
 // the date alone, the time alone when the day part is 0, or both. Empty for a

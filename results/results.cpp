@@ -22,20 +22,13 @@ bool offen(const QWidget* fenster)
     return fenster && fenster->isVisible();
 }
 
-void wiederNachVorn(QWidget* fenster)
-{
-    if (fenster->isMinimized())
-        fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
-    nachVorn(fenster);
-}
-
 } // namespace
 
 void zeigeHighscore(Liste liste, Kol& kol)
 {
     QPointer<HighscoreFenster>& fenster = liste == Liste::highf ? fuchsListe : hennenListe;
     if (offen(fenster)) {
-        wiederNachVorn(fenster);
+        nachVorn(fenster);
         return;
     }
     auto neu = std::make_unique<HighscoreFenster>(liste);
@@ -49,7 +42,7 @@ void zeigeHighscore(Liste liste, Kol& kol)
 void zeigeStatistik()
 {
     if (offen(statistik)) {
-        wiederNachVorn(statistik);
+        nachVorn(statistik);
         return;
     }
     auto neu = std::make_unique<StatistikFenster>();

@@ -79,10 +79,7 @@ Einst::Einst(Kol& kol, QWidget* parent)
     setFont(msSansSerif(8.25));
     setFixedSize(px(4140), px(2505));
 
-    auto* label1 = new QLabel(QStringLiteral("Computer spielt:"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(twips(120, 120, 1215, 255));
-    breitGenug(label1);
+    breitGenug(label(this, QStringLiteral("Label1"), QStringLiteral("Computer spielt:"), twips(120, 120, 1215, 255)));
 
     pc_spielt_ = new AuswahlFeld({QStringLiteral("Fuchs"), QStringLiteral("Hennen"),
                                   QStringLiteral("Fuchs und Hennen")},
@@ -90,10 +87,7 @@ Einst::Einst(Kol& kol, QWidget* parent)
     pc_spielt_->setObjectName(QStringLiteral("pc_spielt"));
     pc_spielt_->setGeometry(twips(1560, 120, 2175, 315));
 
-    auto* spielstaerke = new QLabel(QStringLiteral("Spielstärke:"), this);
-    spielstaerke->setObjectName(QStringLiteral("Spielstärke"));
-    spielstaerke->setGeometry(twips(120, 600, 975, 255));
-    breitGenug(spielstaerke);
+    breitGenug(label(this, QStringLiteral("Spielstärke"), QStringLiteral("Spielstärke:"), twips(120, 600, 975, 255)));
 
     Staerke_ = new AuswahlFeld({QStringLiteral("1 leicht"), QStringLiteral("2 mittel"),
                                 QStringLiteral("3 stark")},

@@ -9,18 +9,9 @@ namespace kolvara::ui {
 
 namespace {
 
-QLabel* text(QWidget* fenster, const char* name, const QString& inhalt, QRect lage)
-{
-    auto* label = new QLabel(inhalt, fenster);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(lage);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 QLabel* zeile(QWidget* fenster, const char* name, const QString& inhalt, QRect lage, const QFont& font)
 {
-    QLabel* label = text(fenster, name, inhalt, lage);
+    QLabel* label = ui::label(fenster, QString::fromLatin1(name), inhalt, lage);
     label->setFont(font);
     breitGenug(label);
     return label;
@@ -52,7 +43,7 @@ info_win::info_win(QWidget* parent)
     zeile(this, "Label2", QStringLiteral("Ein Spiel von Kolvara"), twips(1080, 600, 2535, 255), msSansSerif(9.75));
     zeile(this, "Label3", QStringLiteral("Danke fürs Mitspielen!"), twips(960, 1080, 2415, 255), font());
     zeile(this, "email", QStringLiteral("Kontakt: Projekt Kolvara"), twips(960, 1560, 2175, 255), font());
-    auto* heimat = text(this, "Label4", QStringLiteral("Neue Versionen gibt es im\nProjektarchiv von Kolvara."),
+    auto* heimat = ui::label(this, QStringLiteral("Label4"), QStringLiteral("Neue Versionen gibt es im\nProjektarchiv von Kolvara."),
                         twips(360, 1920, 3735, 495));
     heimat->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 

@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
@@ -87,6 +88,15 @@ void breitGenug(QWidget* control)
         control->resize(noetig, control->height());
 }
 
+QLabel* label(QWidget* eltern, const QString& name, const QString& text, QRect lage)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(lage);
+    return l;
+}
+
 void weiss(QWidget* fenster)
 {
     QPalette pal = fenster->palette();
@@ -108,6 +118,8 @@ void zentrieren(QWidget* fenster)
 
 void nachVorn(QWidget* fenster)
 {
+    if (fenster->isMinimized())
+        fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
     fenster->show();
     fenster->raise();
     fenster->activateWindow();

@@ -10,6 +10,7 @@
 
 #include "game/recordfile.h"
 
+class QLabel;
 class QWidget;
 
 namespace kolvara::ui {
@@ -43,13 +44,16 @@ QFont msSansSerif(double punkte, bool fett = false);
 // than its design width gives; Left, Top and Height stay.
 void breitGenug(QWidget* control);
 
+// A label with its object name, caption and place, its text at the top left.
+QLabel* label(QWidget* eltern, const QString& name, const QString& text, QRect lage);
+
 // Fills the widget's background with white.
 void weiss(QWidget* fenster);
 
 // Centres a top-level window on its screen.
 void zentrieren(QWidget* fenster);
 
-// Brings an open window to the front.
+// Brings an open window to the front, restored if it was minimised.
 void nachVorn(QWidget* fenster);
 
 } // namespace kolvara::ui

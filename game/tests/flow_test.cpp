@@ -32,6 +32,18 @@ protected:
     };
     Stand stand() const { return {kol.ps, kol.figurPlatz, kol.zugnummer, kol.pcZug, kol.sprungAktiv}; }
 
+    // A tick on a finished game takes the request and makes no move.
+    void tickOhneZug()
+    {
+        const Stand vorher = stand();
+        screen.clear();
+        kol.Timer1_Timer();
+        EXPECT_EQ(kol.pcZug, 0);
+        EXPECT_EQ(kol.ps, vorher.ps);
+        EXPECT_EQ(kol.zugnummer, vorher.zugnummer);
+        EXPECT_TRUE(screen.log.empty());
+    }
+
     // Foxes on (2, 2) and (4, 2); hens on (2, 3) and (2, 5) to jump, ten more out of reach.
     void sprungStellung()
     {
@@ -263,13 +275,7 @@ TEST_F(Flow, SecondDropThatEndsTheGameLeavesNoReplyToMake)
     EXPECT_EQ(kol.ergebnis, 1);
     EXPECT_EQ(screen.messages, (std::vector<std::string>{"Die Hennen haben gewonnen!"}));
     EXPECT_EQ(kol.pcZug, 2); // left from the first drop
-    const Stand vorher = stand();
-    screen.clear();
-    kol.Timer1_Timer();
-    EXPECT_EQ(kol.pcZug, 0);
-    EXPECT_EQ(kol.ps, vorher.ps);
-    EXPECT_EQ(kol.zugnummer, vorher.zugnummer);
-    EXPECT_TRUE(screen.log.empty());
+    tickOhneZug();
 
     // The figures are locked: a further drop makes no move.
     const Stand danach = stand();
@@ -295,13 +301,7 @@ TEST_F(Flow, UsersFoxWinsByACaptureAndNoComputerMoveFollows)
 
     kol.figur_MouseDown(2);
     EXPECT_FALSE(screen.labelVisible(Label::spr_msg));
-    const Stand vorher = stand();
-    screen.clear();
-    kol.Timer1_Timer();
-    EXPECT_EQ(kol.pcZug, 0);
-    EXPECT_EQ(kol.ps, vorher.ps);
-    EXPECT_EQ(kol.zugnummer, vorher.zugnummer);
-    EXPECT_TRUE(screen.log.empty());
+    tickOhneZug();
 }
 
 TEST_F(Flow, NewGameDuringAJumpSequenceEndsIt)
@@ -329,12 +329,7 @@ TEST_P(Tick, EndedGameDropsTheDueMove)
     neuesSpiel(GetParam().pcZug == 1 ? 1 : 0);
     kol.pcZug = GetParam().pcZug;
     kol.ergebnis = GetParam().ergebnis;
-    const Stand vorher = stand();
-    kol.Timer1_Timer();
-    EXPECT_EQ(kol.pcZug, 0);
-    EXPECT_EQ(kol.ps, vorher.ps);
-    EXPECT_EQ(kol.zugnummer, vorher.zugnummer);
-    EXPECT_TRUE(screen.log.empty());
+    tickOhneZug();
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, Tick,
