@@ -45,12 +45,11 @@ Scoreliste leseScoreliste(const std::string& datei)
 
 void schreibeScoreliste(const std::string& datei, const Scoreliste& liste)
 {
-    std::uint8_t buf[scoresatzLaenge];
+    std::uint8_t buf[listenZeilen * scoresatzLaenge];
+    for (std::size_t r = 0; r < listenZeilen; ++r)
+        packeScoresatz(liste[r], buf + r * scoresatzLaenge);
     RecordFile file(datei, scoresatzLaenge);
-    for (int r = 1; r <= listenZeilen; ++r) {
-        packeScoresatz(liste[static_cast<std::size_t>(r - 1)], buf);
-        file.write(static_cast<std::uint64_t>(r), buf);
-    }
+    file.replaceRecords(listenZeilen, buf);
     file.close();
 }
 

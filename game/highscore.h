@@ -36,7 +36,8 @@ Scoresatz entpackeScoresatz(const std::uint8_t* bytes);
 // Records 1..10 into rows 0..9; a missing file is created empty, and rows
 // past its end read as never filled (all zeros).
 Scoreliste leseScoreliste(const std::string& datei);
-// Rows 0..9 as records 1..10; records after the tenth stay as they are.
+// Rows 0..9 as records 1..10 in one all-or-nothing save; records after the
+// tenth stay as they are.
 void schreibeScoreliste(const std::string& datei, const Scoreliste& liste);
 
 // The bytes cut after N and padded with blanks to N.

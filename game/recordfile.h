@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -23,7 +22,10 @@ private:
 class RecordFile {
 public:
     // Opens the file for reading and writing; a missing file is created empty.
-    // A file that may only be read is opened for reading, and a write to it fails.
+    // A symbolic link is not followed, nothing blocks, and only a regular file
+    // is taken: anything else in its place is reported. A file that may only
+    // be read is opened for reading, and a write to it fails with the reason
+    // it could not be opened for writing.
     RecordFile(std::string name, std::size_t recordLength);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
@@ -39,18 +41,37 @@ public:
     void read(std::uint64_t r, std::uint8_t* buf) { read(r, 1, buf); }
     // Reads `count` records from record r on in one go, likewise.
     void read(std::uint64_t r, std::uint64_t count, std::uint8_t* buf);
-    // Writes record r (from 1); every byte is checked to have reached the file.
+    // Writes record r (from 1) in place; every byte is checked to have reached the file.
     void write(std::uint64_t r, const std::uint8_t* buf);
+    // Writes records 1..count as one save that is all or nothing: the new
+    // content, with every byte of the file after these records kept, goes to
+    // a temporary file in the same folder, reaches the disk and then takes
+    // the file's place. Whatever moment the program dies at, the file holds
+    // either its old content or the new one. Where the folder allows no new
+    // file, the records are written in place. Afterwards this object reads
+    // the new file.
+    void replaceRecords(std::uint64_t count, const std::uint8_t* buf);
     // Closes the file, reporting a failure; the destructor closes silently.
     void close();
 
 private:
     [[noreturn]] void fail(const char* what, int err) const;
+    void writeAt(std::uint64_t offset, const std::uint8_t* buf, std::size_t n);
+    // Writes the new content to a temporary file and renames it over the
+    // file. Returns false, having left nothing behind, when the folder takes
+    // no new file.
+    bool replaceByRename(std::size_t n, const std::uint8_t* buf);
 
     std::string name_;
     std::size_t recordLength_;
-    std::FILE* f_ = nullptr;
+    int fd_ = -1;
+    // Why the file could not be opened for writing; 0 when it could.
+    int writeError_ = 0;
 };
+
+// The cause of a failed file operation, from its errno, as the messages give
+// it: German for the common ones, the system's own text for the rest.
+std::string errorCause(int err);
 
 // Little-endian packing, byte by byte.
 inline std::int16_t getI16(const std::uint8_t* p)

@@ -29,7 +29,7 @@ void schreibeEinstellungen(const Einstellsatz& satz)
     putI16(buf + 4, satz.Lernmodus);
     putI16(buf + 6, satz.Einzelzug);
     RecordFile file(einstellDatei, einstellLaenge);
-    file.write(1, buf);
+    file.replaceRecords(1, buf);
     file.close();
 }
 

@@ -19,7 +19,7 @@ inline constexpr const char* einstellDatei = "KV.INI";
 
 // The settings as `init` reads them: all 0 unless the file holds a record.
 Einstellsatz leseEinstellungen();
-// Writes record 1 (a missing file is created).
+// Writes record 1 in one all-or-nothing save (a missing file is created).
 void schreibeEinstellungen(const Einstellsatz& satz);
 
 // Texts of status-bar panels 1 and 2; no value for a setting outside 0..2.

@@ -47,7 +47,7 @@ StatistikSatz leseStatistik()
 
 namespace {
 
-// Reads record 1, lets `aendern` change it and writes it back, all within one
+// Reads record 1, lets `aendern` change it and saves it back, all within one
 // open of the file.
 template <class F> void aendereStatistik(F aendern)
 {
@@ -57,7 +57,7 @@ template <class F> void aendereStatistik(F aendern)
     StatistikSatz s = entpackeStatistik(buf);
     aendern(s);
     packeStatistik(s, buf);
-    file.write(1, buf);
+    file.replaceRecords(1, buf);
     file.close();
 }
 

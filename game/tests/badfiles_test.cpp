@@ -1,5 +1,6 @@
 // Every data file in every bad shape: missing, empty, cut, overlong, random,
-// huge, read-only, a folder in its place and a full disk. Each reader gives
+// huge, read-only, a folder, a link or a FIFO in its place, a folder that
+// takes no new file, a file size limit and a full disk. Each reader gives
 // its defaults or what the file's whole records hold, each writer changes
 // its own file only, and a failure is a FileError that names the file.
 #include <algorithm>
@@ -12,6 +13,14 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +132,8 @@ public:
     virtual std::string schreibe(Kol& kol, const Bytes& inhalt) const = 0;
     // The file and the report that the writer should leave for `inhalt`.
     virtual std::pair<Bytes, std::string> geschrieben(const Bytes& inhalt) const = 0;
+    // Whether the writer changes records in place rather than saving the whole file.
+    virtual bool anOrt() const { return false; }
 };
 
 class Einstellungen : public Art {
@@ -293,6 +304,8 @@ public:
         return {datei, "neueZuege " + std::to_string(neu)};
     }
 
+    bool anOrt() const override { return true; }
+
 private:
     static std::size_t ganze(const Bytes& inhalt) { return inhalt.size() / 15; }
 
@@ -414,6 +427,13 @@ enum class Form {
     ZehnMB,
     NurLesbar,
     Ordner,
+    LinkAufGeraet,
+    LinkNachAussen,
+    LinkInsLeere,
+    Fifo,
+    OrdnerGesperrt,
+    OrdnerGesperrtDateiDa,
+    Groessengrenze,
     VollePlatte,
 };
 
@@ -429,13 +449,24 @@ const char* formName(Form f)
     case Form::ZehnMB: return "TenMegabytesRandom";
     case Form::NurLesbar: return "ReadOnly";
     case Form::Ordner: return "FolderInItsPlace";
+    case Form::LinkAufGeraet: return "LinkToADevice";
+    case Form::LinkNachAussen: return "LinkToAFileOutside";
+    case Form::LinkInsLeere: return "DanglingLink";
+    case Form::Fifo: return "Fifo";
+    case Form::OrdnerGesperrt: return "UnwritableFolder";
+    case Form::OrdnerGesperrtDateiDa: return "UnwritableFolderFileThere";
+    case Form::Groessengrenze: return "FileSizeLimit";
     case Form::VollePlatte: return "FullDisk";
     }
     return "?";
 }
 
+// The causes a message may give for a file that may not be written.
+const std::vector<int> gesperrt = {EACCES, EPERM};
+
 // What a folder holds, entry by entry, but for the entry `ausser`: a file by
-// its bytes, a link by its target (never followed), a folder by what it holds.
+// its bytes, a link by its target (never followed), a folder by what it holds,
+// anything else only as being there.
 std::map<std::string, std::string> inhalt(const fs::path& ordner, const std::string& ausser = {})
 {
     std::map<std::string, std::string> m;
@@ -450,9 +481,11 @@ std::map<std::string, std::string> inhalt(const fs::path& ordner, const std::str
             for (const auto& [k, v] : inhalt(e.path()))
                 m[name + "/" + k] = v;
             m[name] = "folder";
-        } else {
+        } else if (fs::is_regular_file(st)) {
             const Bytes b = ladeDatei(e.path().string());
             m[name] = "file " + std::string(b.begin(), b.end());
+        } else {
+            m[name] = "other"; // a FIFO is never opened here: that would wait
         }
     }
     return m;
@@ -466,19 +499,91 @@ protected:
     // The folder with every file but the one under test.
     std::map<std::string, std::string> andere() const { return inhalt(".", art().datei()); }
 
-    // Expects f to throw a FileError that names the file under test.
+    // Expects f to throw a FileError that names the file under test and
+    // gives one of the causes (errno values) listed.
     template <class F>
-    void erwarteFehler(F f, const char* was)
+    void erwarteFehler(F f, const char* was, const std::vector<int>& ursachen)
     {
         try {
             f();
             ADD_FAILURE() << was << " did not fail";
         } catch (const FileError& e) {
+            const std::string text = e.what();
             EXPECT_EQ(e.file(), art().datei()) << was;
-            EXPECT_NE(std::string(e.what()).find(art().datei()), std::string::npos) << e.what();
+            EXPECT_NE(text.find(art().datei()), std::string::npos) << text;
+            EXPECT_TRUE(std::any_of(ursachen.begin(), ursachen.end(),
+                                    [&](int u) { return text.find(" (" + errorCause(u) + ")") != std::string::npos; }))
+                << was << ": " << text;
         }
     }
+
+    // Reading and writing work, and the writer leaves what it should.
+    void liestUndSchreibt(const Bytes& vorher)
+    {
+        const std::string name = art().datei();
+        EXPECT_EQ(art().lies(kol, vorher), art().gelesen(vorher));
+        // Reading creates a missing file empty and changes no other.
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(name)));
+        EXPECT_TRUE(ladeDatei(name) == vorher) << "the reader changed the file";
+        const auto [datei, bericht] = art().geschrieben(vorher);
+        EXPECT_EQ(art().schreibe(kol, vorher), bericht);
+        EXPECT_TRUE(ladeDatei(name) == datei) << "the writer left other bytes than expected";
+        // The next reader sees what was written.
+        EXPECT_EQ(art().lies(kol, datei), art().gelesen(datei));
+    }
+
+    // Reading works; the writer fails with the cause given and leaves the
+    // file as it was, also for the next reader.
+    void liestUndSchreibtNicht(const Bytes& vorher, const std::vector<int>& ursachen)
+    {
+        EXPECT_EQ(art().lies(kol, vorher), art().gelesen(vorher));
+        erwarteFehler([&] { art().schreibe(kol, vorher); }, "writing", ursachen);
+        EXPECT_TRUE(ladeDatei(art().datei()) == vorher) << "the failed writer changed the file";
+        EXPECT_EQ(art().lies(kol, vorher), art().gelesen(vorher));
+    }
 };
+
+// Runs f in a child process (see imKind); true when it could not set up
+// what it needs.
+bool imKindUebersprungen(const std::function<bool()>& f)
+{
+    const int code = imKind(f);
+    EXPECT_TRUE(code == 0 || code == kindUebersprungen) << "the checks in the child failed (see above)";
+    return code == kindUebersprungen;
+}
+
+// Removes a folder outside the working folder at the end of a test.
+struct FremderOrdner {
+    fs::path pfad;
+    FremderOrdner()
+    {
+        char tmpl[] = "/tmp/kolvara-outside-XXXXXX";
+        pfad = mkdtemp(tmpl);
+    }
+    ~FremderOrdner()
+    {
+        std::error_code ec;
+        fs::remove_all(pfad, ec);
+    }
+};
+
+// In a mount namespace of this (child) process: a small file system in
+// place of the working folder, holding the files given and filled up.
+bool vollePlatte(const std::vector<std::pair<std::string, Bytes>>& dateien)
+{
+    const std::string hier = fs::current_path().string();
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("kolvara-full", hier.c_str(), "tmpfs", 0, "size=64k") != 0 || ::chdir(hier.c_str()) != 0)
+        return false;
+    for (const auto& [name, bytes] : dateien)
+        schreibeDatei(name, bytes);
+    const int fd = ::open("fuellung", O_WRONLY | O_CREAT | O_EXCL, 0644);
+    const Bytes block(4096, 0x5A);
+    while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+    }
+    ::close(fd);
+    return true;
+}
 
 TEST_P(BadFile, ReadAndWritten)
 {
@@ -487,6 +592,8 @@ TEST_P(BadFile, ReadAndWritten)
         schreibeDatei(a->datei(), a->gueltig());
 
     const Bytes satz = gepolstert(art().gueltig(), art().satzLaenge());
+    FremderOrdner draussen;
+    const fs::path ziel = draussen.pfad / "ziel";
     Bytes vorher;
     switch (form()) {
     case Form::Fehlt: fs::remove(name); break;
@@ -496,65 +603,105 @@ TEST_P(BadFile, ReadAndWritten)
     case Form::SatzPlusEins: vorher = satz; vorher.push_back(0xA5); break;
     case Form::Zufall: vorher = zufall(4099, 7); break;
     case Form::ZehnMB: vorher = zufall(10u << 20, 11); break;
-    case Form::NurLesbar: vorher = art().gueltig(); break;
+    case Form::NurLesbar:
+    case Form::OrdnerGesperrtDateiDa:
+    case Form::Groessengrenze:
+    case Form::VollePlatte: vorher = art().gueltig(); break;
     case Form::Ordner:
         fs::remove(name);
         fs::create_directory(name);
         schreibeDatei(name + "/drin", {1, 2, 3});
         break;
-    case Form::VollePlatte:
-        if (!fs::exists("/dev/full"))
-            GTEST_SKIP() << "no /dev/full here";
+    case Form::LinkAufGeraet:
         fs::remove(name);
         fs::create_symlink("/dev/full", name);
         break;
+    case Form::LinkNachAussen:
+        schreibeDatei(ziel.string(), art().gueltig());
+        fs::remove(name);
+        fs::create_symlink(ziel, name);
+        break;
+    case Form::LinkInsLeere:
+        fs::remove(name);
+        fs::create_symlink(ziel, name);
+        break;
+    case Form::Fifo:
+        fs::remove(name);
+        ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0);
+        break;
+    case Form::OrdnerGesperrt: fs::remove(name); break;
     }
-    if (form() != Form::Fehlt && form() != Form::Ordner && form() != Form::VollePlatte)
+    if (fs::is_regular_file(fs::symlink_status(name)))
         schreibeDatei(name, vorher);
     if (form() == Form::NurLesbar && !schreibschuetzen(name))
         GTEST_SKIP() << "no way here to make a file read-only for this user";
+    if ((form() == Form::OrdnerGesperrt || form() == Form::OrdnerGesperrtDateiDa) && !ordnerSchuetzen("."))
+        GTEST_SKIP() << "no way here to make a folder unwritable for this user";
 
     const auto andereVorher = andere();
+    // A thing in the file's place: reading and writing fail, and it stays as it was.
+    auto nichtsGeht = [&](const std::vector<int>& ursachen) {
+        const auto stelleVorher = inhalt(".");
+        erwarteFehler([&] { art().lies(kol, {}); }, "reading", ursachen);
+        erwarteFehler([&] { art().schreibe(kol, {}); }, "writing", ursachen);
+        EXPECT_EQ(inhalt("."), stelleVorher);
+    };
     switch (form()) {
-    case Form::Ordner: {
-        const auto ordnerVorher = inhalt(name);
-        erwarteFehler([&] { art().lies(kol, {}); }, "reading");
-        erwarteFehler([&] { art().schreibe(kol, {}); }, "writing");
-        ASSERT_TRUE(fs::is_directory(name));
-        EXPECT_EQ(inhalt(name), ordnerVorher);
+    case Form::Ordner: nichtsGeht({EISDIR}); break;
+    case Form::Fifo:
+        nichtsGeht({ENXIO});
+        EXPECT_TRUE(fs::is_fifo(name));
+        break;
+    case Form::LinkAufGeraet: nichtsGeht({ELOOP}); break;
+    case Form::LinkNachAussen:
+        nichtsGeht({ELOOP});
+        EXPECT_TRUE(ladeDatei(ziel.string()) == art().gueltig()) << "the file outside changed";
+        break;
+    case Form::LinkInsLeere:
+        nichtsGeht({ELOOP});
+        EXPECT_FALSE(fs::exists(fs::symlink_status(ziel))) << "a file was made outside the folder";
+        break;
+    case Form::OrdnerGesperrt:
+        nichtsGeht(gesperrt);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(name)));
+        break;
+    case Form::NurLesbar: liestUndSchreibtNicht(vorher, gesperrt); break;
+    case Form::Groessengrenze:
+        if (imKindUebersprungen([&] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                rlimit grenze{};
+                ::getrlimit(RLIMIT_FSIZE, &grenze);
+                grenze.rlim_cur = 0;
+                if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0)
+                    return false;
+                liestUndSchreibtNicht(vorher, {EFBIG});
+                return true;
+            }))
+            GTEST_SKIP() << "no file size limit here";
+        break;
+    case Form::VollePlatte: {
+        std::vector<std::pair<std::string, Bytes>> dateien;
+        for (const Art* a : alleArten)
+            dateien.emplace_back(a->datei(), a == &art() ? vorher : a->gueltig());
+        if (imKindUebersprungen([&] {
+                if (!vollePlatte(dateien))
+                    return false;
+                const auto volleVorher = andere();
+                // A record rewritten or appended in place needs no new room here.
+                if (art().anOrt())
+                    liestUndSchreibt(vorher);
+                else
+                    liestUndSchreibtNicht(vorher, {ENOSPC});
+                EXPECT_EQ(andere(), volleVorher) << "another file changed";
+                return true;
+            }))
+            GTEST_SKIP() << "no way here to mount a small file system";
         break;
     }
-    case Form::VollePlatte:
-        // Nothing to read; no write reaches the disk and that is reported.
-        EXPECT_EQ(art().lies(kol, {}), art().gelesen({}));
-        erwarteFehler([&] { art().schreibe(kol, {}); }, "writing");
-        EXPECT_TRUE(fs::is_symlink(name));
-        break;
-    case Form::NurLesbar:
-        EXPECT_EQ(art().lies(kol, vorher), art().gelesen(vorher));
-        erwarteFehler([&] { art().schreibe(kol, vorher); }, "writing");
-        EXPECT_EQ(ladeDatei(name), vorher);
-        // The failed write left nothing behind in memory either.
-        EXPECT_EQ(art().lies(kol, vorher), art().gelesen(vorher));
-        break;
-    default: {
-        EXPECT_EQ(art().lies(kol, vorher), art().gelesen(vorher));
-        // Reading creates a missing file empty and changes no other.
-        ASSERT_TRUE(fs::is_regular_file(name));
-        EXPECT_TRUE(ladeDatei(name) == vorher) << "the reader changed the file";
-        const auto [datei, bericht] = art().geschrieben(vorher);
-        EXPECT_EQ(art().schreibe(kol, vorher), bericht);
-        EXPECT_TRUE(ladeDatei(name) == datei) << "the writer left other bytes than expected";
-        // The next reader sees what was written.
-        EXPECT_EQ(art().lies(kol, datei), art().gelesen(datei));
-        break;
-    }
+    default: liestUndSchreibt(vorher); break;
     }
     EXPECT_EQ(andere(), andereVorher) << "another file changed";
 }
-
-void PrintTo(Form f, std::ostream* os) { *os << formName(f); }
-void PrintTo(const Art* a, std::ostream* os) { *os << a->datei(); }
 
 std::string artName(const Art* a)
 {
@@ -563,12 +710,64 @@ std::string artName(const Art* a)
     return s;
 }
 
+// A whole-file save of a huge sparse file copies its data, not its holes:
+// the file keeps its length and its data far behind the records, and the
+// save takes no more room on the disk than that data.
+class HugeSparseFile : public MitKol, public ::testing::WithParamInterface<const Art*> {};
+
+TEST_P(HugeSparseFile, SavedWithoutFillingTheDisk)
+{
+    const Art& art = *GetParam();
+    const std::string name = art.datei();
+    constexpr off_t laenge = off_t{64} << 30;
+    constexpr off_t mitte = off_t{32} << 30;
+    const Bytes insel = zufall(8192, 3);
+    schreibeDatei(name, art.gueltig());
+    {
+        const int fd = ::open(name.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        const bool ok = ::ftruncate(fd, laenge) == 0 &&
+                        ::pwrite(fd, insel.data(), insel.size(), mitte) == static_cast<ssize_t>(insel.size());
+        ::close(fd);
+        if (!ok)
+            GTEST_SKIP() << "no sparse file of 64 GB here";
+    }
+    auto stueck = [&](off_t wo, std::size_t n) {
+        Bytes b(n);
+        const int fd = ::open(name.c_str(), O_RDONLY);
+        EXPECT_EQ(::pread(fd, b.data(), n, wo), static_cast<ssize_t>(n));
+        ::close(fd);
+        return b;
+    };
+    const Bytes kopf = stueck(0, 4096);
+    EXPECT_EQ(art.lies(kol, kopf), art.gelesen(kopf));
+    art.schreibe(kol, kopf);
+
+    struct stat st {};
+    ASSERT_EQ(::stat(name.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, laenge);
+    EXPECT_LT(st.st_blocks * 512, 1 << 20) << "the holes were written out";
+    EXPECT_TRUE(stueck(0, 4096) == art.geschrieben(kopf).first);
+    EXPECT_TRUE(stueck(mitte, insel.size()) == insel);
+    EXPECT_TRUE(stueck(laenge - 4096, 4096) == Bytes(4096, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeFileSaves, HugeSparseFile,
+                         ::testing::Values(&einstellungen, &statistik, &fuchsScores, &hennenScores),
+                         [](const auto& fall) { return artName(fall.param); });
+
+void PrintTo(Form f, std::ostream* os) { *os << formName(f); }
+void PrintTo(const Art* a, std::ostream* os) { *os << a->datei(); }
+
+
 INSTANTIATE_TEST_SUITE_P(
     AllFiles, BadFile,
     ::testing::Combine(::testing::ValuesIn(alleArten),
                        ::testing::Values(Form::Fehlt, Form::Leer, Form::EinByte, Form::SatzMinusEins,
                                          Form::SatzPlusEins, Form::Zufall, Form::ZehnMB, Form::NurLesbar,
-                                         Form::Ordner, Form::VollePlatte)),
+                                         Form::Ordner, Form::LinkAufGeraet, Form::LinkNachAussen,
+                                         Form::LinkInsLeere, Form::Fifo, Form::OrdnerGesperrt,
+                                         Form::OrdnerGesperrtDateiDa, Form::Groessengrenze, Form::VollePlatte)),
     [](const auto& fall) { return artName(std::get<0>(fall.param)) + "_" + formName(std::get<1>(fall.param)); });
 
 } // namespace

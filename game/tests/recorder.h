@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -123,7 +124,18 @@ public:
 // still opens for writing. The flags set are lifted by schreibschutzAufheben,
 // which InTempDir runs when it cleans up.
 bool schreibschuetzen(const std::filesystem::path& datei);
+// The same for a folder: no new file can be made in it, its files stay
+// writable. False when a file can still be made.
+bool ordnerSchuetzen(const std::filesystem::path& ordner);
 void schreibschutzAufheben();
+
+// Runs f in a child process, for what must not touch this one (limits, mount
+// namespaces). The child's check failures are printed as usual. Returns 0
+// when all its checks held, 1 when one failed, `kindUebersprungen` when f
+// returned false (it could not set up what it needs), -1 when the child died
+// or was still running after a minute (it is killed then).
+inline constexpr int kindUebersprungen = 77;
+int imKind(const std::function<bool()>& f);
 
 // Each test runs in a fresh, empty working folder.
 class InTempDir : public ::testing::Test {
