@@ -1,5 +1,7 @@
 #include "results/highscore_fenster.h"
 
+#include <new>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +126,8 @@ void HighscoreFenster::laden()
         liste = leseScoreliste(scoreDatei(art_));
     } catch (const FileError& fehler) {
         dateiFehler(fehler);
+    } catch (const std::bad_alloc&) {
+        speicherFehler();
     }
 }
 
@@ -133,6 +137,8 @@ void HighscoreFenster::speichern()
         schreibeScoreliste(scoreDatei(art_), liste);
     } catch (const FileError& fehler) {
         dateiFehler(fehler);
+    } catch (const std::bad_alloc&) {
+        speicherFehler();
     }
 }
 

@@ -9,6 +9,14 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "game/recordfile.h"
 #include "windows/ui.h"
 
 namespace kolvara::ui {
@@ -24,6 +32,44 @@ QString finde(const QString& name)
         return name;
     const QString daneben = QDir(QCoreApplication::applicationDirPath()).filePath(name);
     return QFileInfo::exists(daneben) ? daneben : name;
+}
+
+struct Fehler {
+    std::string ursache; // empty: no error
+    bool beimOeffnen = false;
+    explicit operator bool() const { return !ursache.empty(); }
+};
+
+// Reads up to groessteDatei + 1 bytes. Opening never waits, and only a
+// regular file is read: a FIFO, a device or a folder in its place is an error.
+Fehler lies(const QString& pfad, QByteArray& inhalt)
+{
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {errorCause(errno), true};
+    struct stat st {};
+    Fehler f;
+    if (::fstat(fd, &st) != 0)
+        f = {errorCause(errno), true};
+    else if (S_ISDIR(st.st_mode))
+        f = {errorCause(EISDIR), true};
+    else if (!S_ISREG(st.st_mode))
+        f = {errorCause(ENXIO), true};
+    inhalt.resize(groessteDatei + 1);
+    qsizetype n = 0;
+    while (!f && n < inhalt.size()) {
+        const ssize_t k = ::read(fd, inhalt.data() + n, static_cast<std::size_t>(inhalt.size() - n));
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k < 0)
+            f = {errorCause(errno), false};
+        if (k <= 0)
+            break;
+        n += k;
+    }
+    ::close(fd);
+    inhalt.resize(f ? 0 : n);
+    return f;
 }
 
 QWidget* nachricht(QWidget* parent, const QString& text)
@@ -54,14 +100,11 @@ void HilfeSteuerung::ShowHelp(QWidget* parent)
         return;
     const QString name = QFileInfo(HelpFile).fileName();
 
-    QFile datei(finde(HelpFile));
-    if (!datei.open(QIODevice::ReadOnly)) {
-        zeige(nachricht(parent, QStringLiteral("Die Hilfedatei \"%1\" kann nicht geöffnet werden.").arg(name)));
-        return;
-    }
-    const QByteArray inhalt = datei.read(groessteDatei + 1);
-    if (datei.error() != QFileDevice::NoError) {
-        zeige(nachricht(parent, QStringLiteral("Die Hilfedatei \"%1\" kann nicht gelesen werden.").arg(name)));
+    QByteArray inhalt;
+    if (const Fehler f = lies(finde(HelpFile), inhalt)) {
+        const QString text = f.beimOeffnen ? QStringLiteral("Die Hilfedatei \"%1\" kann nicht geöffnet werden (%2).")
+                                           : QStringLiteral("Die Hilfedatei \"%1\" kann nicht gelesen werden (%2).");
+        zeige(nachricht(parent, text.arg(name, QString::fromStdString(f.ursache))));
         return;
     }
 

@@ -3,7 +3,8 @@
 //
 // It shows a text file as it is. A file in another format (the old WinHelp
 // format among them) is not shown; a message says so. A missing or
-// unreadable file is reported in a message. Every window it opens is modeless.
+// unreadable file, and anything but a regular file in its place, is reported
+// in a message with the cause. Every window it opens is modeless.
 #pragma once
 
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "windows/kolwindow.h"
 
+#include <new>
 #include <thread>
 
 #include <QApplication>
@@ -93,6 +94,8 @@ template <class F> void KolWindow::handler(F&& f)
         f();
     } catch (const FileError& fehler) {
         dateiFehler(fehler);
+    } catch (const std::bad_alloc&) {
+        speicherFehler();
     }
 }
 

@@ -25,11 +25,25 @@ void meldung(QWidget* parent, const QString& text)
     box.exec();
 }
 
-void dateiFehler(const FileError& fehler)
+namespace {
+
+[[noreturn]] void fehlerEnde(const QString& text)
 {
-    meldung(nullptr, QString::fromStdString(fehler.what()));
+    meldung(nullptr, text);
     programmEnde(1);
     std::abort(); // programmEnde does not return
+}
+
+} // namespace
+
+void dateiFehler(const FileError& fehler)
+{
+    fehlerEnde(QString::fromStdString(fehler.what()));
+}
+
+void speicherFehler()
+{
+    fehlerEnde(QStringLiteral("Nicht genug Speicher."));
 }
 
 int px(int twips)

@@ -21,6 +21,8 @@ void meldung(QWidget* parent, const QString& text);
 
 // Reports a failed file operation in a message box and ends the program after OK.
 [[noreturn]] void dateiFehler(const FileError& fehler);
+// Reports that memory ran out in the same way, and ends the program after OK.
+[[noreturn]] void speicherFehler();
 
 // How the program ends after a file error, on "Beenden" and when the main
 // window is closed; tests replace it.
