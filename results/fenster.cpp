@@ -80,10 +80,15 @@ double heute()
     return static_cast<double>(tagNull.daysTo(QDate::currentDate()));
 }
 
-std::string alsWindows1252(const QString& text, qsizetype n)
+std::string alsWindows1252(const QString& eingabe, qsizetype n)
 {
+    // Composed first, so that a letter typed with a combining accent is the
+    // one character the code page has.
+    const QString text = eingabe.normalized(QString::NormalizationForm_C);
     std::string bytes;
     for (qsizetype i = 0; i < text.size() && static_cast<qsizetype>(bytes.size()) < n; ++i) {
+        if (text[i].category() == QChar::Other_Control)
+            continue;
         // One character, a surrogate pair taken as one.
         qsizetype laenge = 1;
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())

@@ -26,8 +26,10 @@ QString datumText(double wert);
 // Today, time of day 0, as a date value.
 double heute();
 
-// The first n characters of a text in Windows-1252, one byte each; a character
-// the code page cannot hold becomes '?'.
+// The first n characters of a text in Windows-1252, one byte each, after the
+// text has been brought to Unicode NFC; a control character (tab, line feed,
+// escape, NUL and the like) is left out, and a character the code page
+// cannot hold becomes '?'.
 std::string alsWindows1252(const QString& text, qsizetype n);
 QString vonWindows1252(std::string_view bytes);
 
