@@ -82,16 +82,14 @@ QByteArray leseDatei(const QString& name)
     return f.readAll();
 }
 
-std::unique_ptr<ui::KolWindow> zeigeFenster()
+void zeige(ui::KolWindow& w)
 {
     ui::KolWindow::setGleitPause(std::chrono::microseconds(0));
-    auto w = std::make_unique<ui::KolWindow>();
-    w->Timer1()->stop();
-    w->Timer1()->setInterval(std::chrono::hours(24));
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
+    w.Timer1()->stop();
+    w.Timer1()->setInterval(std::chrono::hours(24));
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
         qWarning("main window not exposed");
-    return w;
 }
 
 QPoint mitte(const QWidget* control)
