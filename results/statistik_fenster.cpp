@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "game/statistics.h"
@@ -54,6 +55,36 @@ QString zahl(std::int16_t v)
     return QString::number(v);
 }
 
+// A frame as the window draws it: white inside, an etched line around it, and
+// its caption a white label that lies on the line near its left end.
+class Rahmen : public QFrame {
+public:
+    Rahmen(QWidget* eltern, const QString& name, const QString& titel, QRect lage) : QFrame(eltern)
+    {
+        setObjectName(name);
+        weiss(this);
+        setGeometry(lage);
+        titel_ = label(this, QStringLiteral("Titel"), titel, QRect(px(120), 0, 0, 0));
+        weiss(titel_);
+        titel_->setAlignment(Qt::AlignCenter);
+        titel_->resize(titel_->fontMetrics().horizontalAdvance(titel) + 4, titel_->fontMetrics().height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect linie = rect().adjusted(0, titel_->height() / 2, -2, -2);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(linie);
+        p.setPen(Qt::white);
+        p.drawRect(linie.translated(1, 1));
+    }
+
+private:
+    QLabel* titel_ = nullptr;
+};
+
 } // namespace
 
 StatistikFenster::StatistikFenster()
@@ -75,9 +106,7 @@ StatistikFenster::StatistikFenster()
     Command1->setGeometry(twips(4200, 360, 1335, 375));
     connect(Command1, &QPushButton::clicked, this, &StatistikFenster::Command1_Click);
 
-    Lernmodus = new QGroupBox(QStringLiteral("Lernmodus"), this);
-    Lernmodus->setObjectName(QStringLiteral("Lernmodus"));
-    Lernmodus->setGeometry(twips(240, 1200, 5535, 1695));
+    Lernmodus = new Rahmen(this, QStringLiteral("Lernmodus"), QStringLiteral("Lernmodus"), twips(240, 1200, 5535, 1695));
     label(Lernmodus, QStringLiteral("gelernt"), QStringLiteral("Spiele im Lernmodus:"), twips(120, 480, 1695, 255));
     gelernte = label(Lernmodus, QStringLiteral("gelernte"), {}, twips(2520, 480, 1095, 375));
     label(Lernmodus, QStringLiteral("Label3"), QString::fromUtf8("Bewertete Züge:"), twips(120, 840, 1695, 255));
@@ -86,9 +115,7 @@ StatistikFenster::StatistikFenster()
           twips(120, 1200, 2295, 375));
     Zugaenge = label(Lernmodus, QStringLiteral("Zugaenge"), {}, twips(2520, 1200, 735, 255));
 
-    Frame1 = new QGroupBox(QStringLiteral("Siege"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips(240, 3120, 5535, 2775));
+    Frame1 = new Rahmen(this, QStringLiteral("Frame1"), QStringLiteral("Siege"), twips(240, 3120, 5535, 2775));
     struct Text {
         const char* name;
         const char* text;
