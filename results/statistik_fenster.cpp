@@ -176,6 +176,12 @@ void StatistikFenster::Form_Load()
     }
     wert[12]->setText(zahl(computer));
     wert[13]->setText(zahl(spieler));
+
+    // A number wider than its label takes room up to the next line of the grid.
+    constexpr int rechteLinie[14] = {2040, 2640, 3240, 2040, 2640, 3240, 3840, 4440, 5040,
+                                     3840, 4440, 5040, 3240, 5040};
+    for (int k = 0; k < 14; ++k)
+        breitGenug(wert[k], px(rechteLinie[k]) - 1);
 }
 
 void StatistikFenster::Command1_Click()

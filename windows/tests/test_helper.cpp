@@ -82,6 +82,13 @@ QByteArray leseDatei(const QString& name)
     return f.readAll();
 }
 
+void schreibeDatei(const QString& name, const QByteArray& inhalt)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+}
+
 void zeige(ui::KolWindow& w)
 {
     ui::KolWindow::setGleitPause(std::chrono::microseconds(0));

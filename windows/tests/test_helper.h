@@ -76,6 +76,7 @@ private:
 // Writes record 1 of "KV.INI".
 void einstellungen(int pc, int staerke = 0, int lernmodus = 0, int einzelzug = 0);
 QByteArray leseDatei(const QString& name);
+void schreibeDatei(const QString& name, const QByteArray& inhalt);
 
 // Shows a main window, with a glide that does not pause and a timer that
 // ticks only when the test calls Timer1_Timer.
