@@ -37,15 +37,13 @@ constexpr Lage fuchsLage{"highf", "Highscores Fuchs", 4830, {120, 960, 2040, 348
 constexpr Lage hennenLage{"highh", "Highscore Hennen", 4725, {240, 1200, 1920, 3360}, 480, 240,
                           1320, 495, 615, 2040, 3480, 360, 4200, 2280, 4200};
 
-// Twips kept free between a column's text and the next column.
-constexpr int luecke = 120;
-
-// The room of the date column, the same in both lists: from its Left to a gap
-// before the points.
-int datumRaum()
+// The room of the date column, the same in both lists: from its Left to a
+// blank before the points.
+int datumRaum(int leer)
 {
-    return std::min(px(fuchsLage.scoreLeft - luecke) - px(fuchsLage.datumLeft),
-                    px(hennenLage.scoreLeft - luecke) - px(hennenLage.datumLeft));
+    return std::min(px(fuchsLage.scoreLeft) - px(fuchsLage.datumLeft),
+                    px(hennenLage.scoreLeft) - px(hennenLage.datumLeft))
+           - leer;
 }
 
 // The widest date text of this locale: a day in every month of this year,
@@ -114,8 +112,9 @@ HighscoreFenster::HighscoreFenster(Liste art) : art_(art)
     // need; a locale whose short date would reach the points writes its year
     // with two digits.
     const QFontMetrics fm = datum[0]->fontMetrics();
-    kurzesJahr_ = datumBreite(fm, false) > datumRaum();
-    const int spalte = std::min(datumBreite(fm, kurzesJahr_), datumRaum());
+    const int raum = datumRaum(leerraum(datum[0]));
+    kurzesJahr_ = datumBreite(fm, false) > raum;
+    const int spalte = std::min(datumBreite(fm, kurzesJahr_), raum);
     for (QLabel* d : datum)
         if (spalte > d->width())
             d->resize(spalte, d->height());
@@ -180,14 +179,14 @@ void HighscoreFenster::zeigeZeile(int r)
     user[r]->setText(vonWindows1252(bisNul(s.spielerName)));
     sieg[r]->setText(vonWindows1252(bisNul(s.siegText)));
 
-    // A text wider than its column takes room up to a gap before the next
+    // A text wider than its column takes room up to a blank before the next
     // column's text: the date up to the points, the points up to the name, the
     // name up to the centred win text.
-    const int abstand = px(luecke);
-    breitGenug(datum[r], score[r]->x() - abstand);
-    breitGenug(score[r], user[r]->x() - abstand);
+    const int leer = leerraum(datum[r]);
+    breitGenug(datum[r], score[r]->x() - leer);
+    breitGenug(score[r], user[r]->x() - leer);
     const int siegText = sieg[r]->x() + (sieg[r]->width() - sieg[r]->fontMetrics().horizontalAdvance(sieg[r]->text())) / 2;
-    breitGenug(user[r], siegText - abstand);
+    breitGenug(user[r], siegText - leer);
 }
 
 void HighscoreFenster::anzeigen(Kol& kol)

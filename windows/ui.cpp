@@ -93,6 +93,28 @@ void breitGenug(QWidget* control, int rechts)
         control->resize(noetig, control->height());
 }
 
+void passend(QLabel* label, int rechts, int unten)
+{
+    if (!label->wordWrap()) {
+        breitGenug(label, rechts);
+        if (label->sizeHint().width() <= label->width())
+            return;
+        label->setWordWrap(true);
+    }
+    const QFontMetrics fm = label->fontMetrics();
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    auto noetig = [&] { return fm.boundingRect(QRect(0, 0, label->width(), 1 << 20), flags, label->text()); };
+    if (noetig().width() > label->width())
+        label->resize(std::min(noetig().width(), rechts - label->x()), label->height());
+    if (noetig().height() > label->height())
+        label->resize(label->width(), std::min(noetig().height(), unten - label->y()));
+}
+
+int leerraum(const QWidget* w)
+{
+    return std::max(2, w->fontMetrics().horizontalAdvance(u' '));
+}
+
 QLabel* label(QWidget* eltern, const QString& name, const QString& text, QRect lage)
 {
     auto* l = new QLabel(text, eltern);

@@ -51,6 +51,16 @@ QFont msSansSerif(double punkte, bool fett = false);
 // Left, Top and Height stay.
 void breitGenug(QWidget* control, int rechts = 1 << 20);
 
+// Makes room for a label's text in the font in use, keeping Left and Top: a
+// label that wraps its text grows downwards as far as its lines need, and
+// widens only for a word longer than its width; one on a single line widens,
+// and where that is not enough it wraps at its blanks and grows downwards.
+// It grows neither past the x `rechts` nor past the y `unten` of its parent.
+void passend(QLabel* label, int rechts, int unten);
+
+// The width of a blank in the widget's font: the least room between two texts.
+int leerraum(const QWidget* w);
+
 // A label with its object name, caption and place, its text at the top left.
 QLabel* label(QWidget* eltern, const QString& name, const QString& text, QRect lage);
 

@@ -219,7 +219,11 @@ private slots:
         QCOMPARE(l->objectName(), QString::fromLatin1(labelNamen[static_cast<int>(label)]));
         QVERIFY(!l->isVisible());
         QCOMPARE(l->text(), text);
-        QCOMPARE(l->geometry(), lage);
+        // As designed, only higher where the font in use needs more lines.
+        const int zeilen = l->fontMetrics()
+                               .boundingRect(QRect(0, 0, lage.width(), 10000), int(l->alignment()) | Qt::TextWordWrap, text)
+                               .height();
+        QCOMPARE(l->geometry(), QRect(lage.topLeft(), QSize(lage.width(), std::max(lage.height(), zeilen))));
         QCOMPARE(bool(l->alignment() & Qt::AlignHCenter), mittig);
         QVERIFY(l->wordWrap());
         QVERIFY(l->font().bold());

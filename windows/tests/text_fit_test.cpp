@@ -8,14 +8,17 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QStyleOption>
+#include <QTemporaryDir>
 
 #include "game/highscore.h"
 #include "game/statistics.h"
 #include "results/fenster.h"
+#include "windows/ui.h"
 
 using namespace kolvara;
 using namespace kolvara::test;
@@ -243,5 +246,33 @@ private slots:
     }
 };
 
-QTEST_MAIN(TextFitTest)
+int main(int argc, char** argv)
+{
+    // With KOLVARA_BREITE_SCHRIFT set, the fonts that the windows would take
+    // before DejaVu Sans are hidden from them, so that they use that wider one.
+    QTemporaryDir fontOrdner;
+    const bool breit = qEnvironmentVariableIsSet("KOLVARA_BREITE_SCHRIFT");
+    if (breit) {
+        QByteArray conf = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                          "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n<selectfont><rejectfont>\n";
+        for (const char* familie : {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans",
+                                    "Helvetica"})
+            conf += QByteArray("<pattern><patelt name=\"family\"><string>") + familie + "</string></patelt></pattern>\n";
+        conf += "</rejectfont></selectfont>\n</fontconfig>\n";
+        const QString datei = fontOrdner.filePath(QStringLiteral("fonts.conf"));
+        QFile f(datei);
+        if (!f.open(QIODevice::WriteOnly) || f.write(conf) != conf.size())
+            return 1;
+        f.close();
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(datei));
+    }
+    QApplication app(argc, argv);
+    if (breit && !QFontInfo(ui::msSansSerif(8.25)).family().startsWith(QLatin1String("DejaVu Sans"))) {
+        qWarning("DejaVu Sans is not installed; nothing to check");
+        return 0;
+    }
+    TextFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "text_fit_test.moc"
