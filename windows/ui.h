@@ -17,7 +17,6 @@
 class QEvent;
 class QLabel;
 class QWidget;
-class QWindow;
 
 namespace kolvara::ui {
 

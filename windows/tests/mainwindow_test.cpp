@@ -63,8 +63,8 @@ void stelle(KolWindow& w, std::initializer_list<int> fuechse, std::initializer_l
 // Counts the paint events a widget receives.
 class Maler : public QObject {
 public:
-    // `ganz`: the part of the widget that its opaque children leave to it.
-    explicit Maler(QWidget* w, QRect ganz = {}) : ganz_(ganz.isNull() ? w->rect() : ganz)
+    // `bereich`: the part of the widget that its opaque children leave to it.
+    explicit Maler(QWidget* w, QRect bereich = {}) : ganz_(bereich.isNull() ? w->rect() : bereich)
     {
         w->installEventFilter(this);
     }
