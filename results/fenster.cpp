@@ -60,24 +60,34 @@ const QDate tagNull(1899, 12, 30);
 
 } // namespace
 
-QString datumText(double wert)
+QString datumText(double wert, bool kurzesJahr)
 {
     const std::optional<Datumsteile> teile = zerlegeDatum(wert);
     if (!teile)
         return {};
-    const QLocale locale = QLocale::system();
+    const QLocale locale; // the user's, unless a default was set
     const QString zeit = locale.toString(QTime(0, 0).addSecs(teile->sekunden), zeitFormat(locale));
     if (teile->tag == 0)
         return zeit;
-    const QString datum = locale.toString(tagNull.addDays(teile->tag), QLocale::ShortFormat);
+    const QDate tag = tagNull.addDays(teile->tag);
+    QString datum;
+    if (kurzesJahr)
+        datum = locale.toString(tag, locale.dateFormat(QLocale::ShortFormat).replace(QLatin1String("yyyy"), QLatin1String("yy")));
+    else
+        datum = locale.toString(tag, QLocale::ShortFormat);
     if (teile->sekunden == 0)
         return datum;
     return datum + u' ' + zeit;
 }
 
+double datumWert(const QDate& tag)
+{
+    return static_cast<double>(tagNull.daysTo(tag));
+}
+
 double heute()
 {
-    return static_cast<double>(tagNull.daysTo(QDate::currentDate()));
+    return datumWert(QDate::currentDate());
 }
 
 std::string alsWindows1252(const QString& eingabe, qsizetype n)

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+class QDate;
 class QWidget;
 
 namespace kolvara::ui::ergebnis {
@@ -21,9 +22,12 @@ void richteFensterEin(QWidget* fenster);
 
 // A date value (days since 30 December 1899) as the user's locale writes it:
 // the date alone, the time alone when the day part is 0, or both. Empty for a
-// value that is no date.
-QString datumText(double wert);
-// Today, time of day 0, as a date value.
+// value that is no date. With `kurzesJahr` a year of four digits in the
+// locale's short date is written with its last two.
+QString datumText(double wert, bool kurzesJahr = false);
+// A day, time of day 0, as a date value.
+double datumWert(const QDate& tag);
+// Today as a date value.
 double heute();
 
 // The first n characters of a text in Windows-1252, one byte each, after the

@@ -1,7 +1,10 @@
 #include "results/highscore_fenster.h"
 
+#include <algorithm>
 #include <new>
 
+#include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +37,26 @@ constexpr Lage fuchsLage{"highf", "Highscores Fuchs", 4830, {120, 960, 2040, 348
                          1080, 855, 855, 2160, 3600, 360, 4320, 2400, 4320};
 constexpr Lage hennenLage{"highh", "Highscore Hennen", 4725, {240, 1200, 1920, 3360}, 480, 240,
                           1320, 495, 615, 2040, 3480, 360, 4200, 2280, 4200};
+
+// The room of the date column, the same in both lists: from its Left to a
+// blank before the points.
+int datumRaum(int leer)
+{
+    return std::min(px(fuchsLage.scoreLeft) - px(fuchsLage.datumLeft),
+                    px(hennenLage.scoreLeft) - px(hennenLage.datumLeft))
+           - leer;
+}
+
+// The widest date text of this locale: a day in every month of this year,
+// and the time alone that a never-filled entry shows.
+int datumBreite(const QFontMetrics& fm, bool kurzesJahr)
+{
+    int breite = fm.horizontalAdvance(datumText(0.0));
+    const int jahr = QDate::currentDate().year();
+    for (int monat = 1; monat <= 12; ++monat)
+        breite = std::max(breite, fm.horizontalAdvance(datumText(datumWert(QDate(jahr, monat, 28)), kurzesJahr)));
+    return breite;
+}
 
 QString zeilenName(const char* name, int r)
 {
@@ -86,6 +109,17 @@ HighscoreFenster::HighscoreFenster(Liste art) : art_(art)
         sieg[r] = label(this, zeilenName("sieg", r), {}, twips(l.siegLeft, top, 975, 255));
         sieg[r]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
+    // The date column keeps its Left and grows as far as this locale's dates
+    // need; a locale whose short date would reach the points writes its year
+    // with two digits.
+    const QFontMetrics fm = datum[0]->fontMetrics();
+    const int raum = datumRaum(leerraum(datum[0]));
+    kurzesJahr_ = datumBreite(fm, false) > raum;
+    const int spalte = std::min(datumBreite(fm, kurzesJahr_), raum);
+    for (QLabel* d : datum)
+        if (spalte > d->width())
+            d->resize(spalte, d->height());
+
     ok = knopf(this, QStringLiteral("ok"), QStringLiteral("OK"), twips(l.okLeft, l.okTop, 1575, 375));
     Abbruch = knopf(this, QStringLiteral("Abbruch"), QStringLiteral("Abbruch"),
                     twips(l.abbruchLeft, l.abbruchTop, 1695, 375));
@@ -145,10 +179,19 @@ void HighscoreFenster::speichern()
 void HighscoreFenster::zeigeZeile(int r)
 {
     const Scoresatz& s = liste[static_cast<std::size_t>(r)];
-    datum[r]->setText(datumText(s.spielDatum));
+    datum[r]->setText(datumText(s.spielDatum, kurzesJahr_));
     score[r]->setText(QString::number(s.punktzahl));
     user[r]->setText(vonWindows1252(bisNul(s.spielerName)));
     sieg[r]->setText(vonWindows1252(bisNul(s.siegText)));
+
+    // A text wider than its column takes room up to a blank before the next
+    // column's text: the date up to the points, the points up to the name, the
+    // name up to the centred win text.
+    const int leer = leerraum(datum[r]);
+    breitGenug(datum[r], score[r]->x() - leer);
+    breitGenug(score[r], user[r]->x() - leer);
+    const int siegText = sieg[r]->x() + (sieg[r]->width() - sieg[r]->fontMetrics().horizontalAdvance(sieg[r]->text())) / 2;
+    breitGenug(user[r], siegText - leer);
 }
 
 void HighscoreFenster::anzeigen(Kol& kol)

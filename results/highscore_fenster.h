@@ -39,6 +39,7 @@ private:
     void Abbruch_Click();
 
     Liste art_;
+    bool kurzesJahr_ = false; // the dates with a two-digit year, so that they fit
     Scoreliste liste{};
     std::int16_t neuIndex = keinEintrag;
 

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "game/statistics.h"
@@ -54,6 +55,46 @@ QString zahl(std::int16_t v)
     return QString::number(v);
 }
 
+// A caption with its place, in twips; where the font in use needs more room,
+// it takes it up to a blank before `rechts` and down to `unten`.
+QLabel* text(QWidget* eltern, const char* name, const char* inhalt, QRect lage, int rechts, int unten)
+{
+    QLabel* l = label(eltern, QLatin1String(name), QString::fromUtf8(inhalt),
+                      twips(lage.x(), lage.y(), lage.width(), lage.height()));
+    passend(l, px(rechts) - leerraum(l), px(unten));
+    return l;
+}
+
+// A frame as the window draws it: white inside, an etched line around it, and
+// its caption a white label that lies on the line near its left end.
+class Rahmen : public QFrame {
+public:
+    Rahmen(QWidget* eltern, const QString& name, const QString& titel, QRect lage) : QFrame(eltern)
+    {
+        setObjectName(name);
+        weiss(this);
+        setGeometry(lage);
+        titel_ = label(this, QStringLiteral("Titel"), titel, QRect(px(120), 0, 0, 0));
+        weiss(titel_);
+        titel_->setAlignment(Qt::AlignCenter);
+        titel_->resize(titel_->fontMetrics().horizontalAdvance(titel) + 4, titel_->fontMetrics().height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect linie = rect().adjusted(0, titel_->height() / 2, -2, -2);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(linie);
+        p.setPen(Qt::white);
+        p.drawRect(linie.translated(1, 1));
+    }
+
+private:
+    QLabel* titel_ = nullptr;
+};
+
 } // namespace
 
 StatistikFenster::StatistikFenster()
@@ -64,9 +105,9 @@ StatistikFenster::StatistikFenster()
     richteFensterEin(this);
     resize(px(6030), px(6105));
 
-    label(this, QStringLiteral("Label1"), QStringLiteral("Spiele gesamt:"), twips(240, 360, 1215, 255));
+    text(this, "Label1", "Spiele gesamt:", {240, 360, 1215, 255}, 2640, 720);
     Spiele = label(this, QStringLiteral("Spiele"), {}, twips(2640, 360, 1215, 255));
-    label(this, QStringLiteral("abgebrochen"), QStringLiteral("abgebrochene:"), twips(240, 720, 1575, 255));
+    text(this, "abgebrochen", "abgebrochene:", {240, 720, 1575, 255}, 2640, 1200);
     abbruch = label(this, QStringLiteral("abbruch"), {}, twips(2640, 720, 1335, 255));
 
     Command1 = new QPushButton(QStringLiteral("Ok"), this);
@@ -75,36 +116,33 @@ StatistikFenster::StatistikFenster()
     Command1->setGeometry(twips(4200, 360, 1335, 375));
     connect(Command1, &QPushButton::clicked, this, &StatistikFenster::Command1_Click);
 
-    Lernmodus = new QGroupBox(QStringLiteral("Lernmodus"), this);
-    Lernmodus->setObjectName(QStringLiteral("Lernmodus"));
-    Lernmodus->setGeometry(twips(240, 1200, 5535, 1695));
-    label(Lernmodus, QStringLiteral("gelernt"), QStringLiteral("Spiele im Lernmodus:"), twips(120, 480, 1695, 255));
+    Lernmodus = new Rahmen(this, QStringLiteral("Lernmodus"), QStringLiteral("Lernmodus"), twips(240, 1200, 5535, 1695));
+    text(Lernmodus, "gelernt", "Spiele im Lernmodus:", {120, 480, 1695, 255}, 2520, 840);
     gelernte = label(Lernmodus, QStringLiteral("gelernte"), {}, twips(2520, 480, 1095, 375));
-    label(Lernmodus, QStringLiteral("Label3"), QString::fromUtf8("Bewertete Züge:"), twips(120, 840, 1695, 255));
+    text(Lernmodus, "Label3", "Bewertete Züge:", {120, 840, 1695, 255}, 2520, 1200);
     Zuge = label(Lernmodus, QStringLiteral("Zuge"), {}, twips(2520, 840, 1335, 255));
-    label(Lernmodus, QStringLiteral("Neue"), QString::fromUtf8("Neue Züge aus letztem Spiel:"),
-          twips(120, 1200, 2295, 375));
+    text(Lernmodus, "Neue", "Neue Züge aus letztem Spiel:", {120, 1200, 2295, 375}, 2520, 1665);
     Zugaenge = label(Lernmodus, QStringLiteral("Zugaenge"), {}, twips(2520, 1200, 735, 255));
 
-    Frame1 = new QGroupBox(QStringLiteral("Siege"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips(240, 3120, 5535, 2775));
+    Frame1 = new Rahmen(this, QStringLiteral("Frame1"), QStringLiteral("Siege"), twips(240, 3120, 5535, 2775));
+    // Each with the next label or line of the grid to its right and below it.
     struct Text {
         const char* name;
         const char* text;
         int left, top, width;
+        int rechts, unten;
     };
     const Text texte[] = {
-        {"Label11", "Computer", 1920, 480, 735}, {"Label10", "User", 3840, 480, 615},
-        {"Label9", "Stärke", 480, 840, 615},
-        {"Label8", "1", 1680, 840, 255},         {"Label4", "2", 2280, 840, 135},
-        {"Label5", "3", 2880, 840, 135},         {"Label6", "1", 3480, 840, 135},
-        {"Label7", "2", 4080, 840, 135},         {"Label12", "3", 4560, 840, 255},
-        {"Label13", "Hennen", 360, 1320, 615},   {"Label14", "Fuchs", 360, 1800, 495},
-        {"Label15", "Gesamt", 360, 2280, 615},
+        {"Label11", "Computer", 1920, 480, 735, 3840, 720}, {"Label10", "User", 3840, 480, 615, 5535, 720},
+        {"Label9", "Stärke", 480, 840, 615, 1440, 1200},
+        {"Label8", "1", 1680, 840, 255, 2040, 1200},        {"Label4", "2", 2280, 840, 135, 2640, 1200},
+        {"Label5", "3", 2880, 840, 135, 3240, 1200},        {"Label6", "1", 3480, 840, 135, 3840, 1200},
+        {"Label7", "2", 4080, 840, 135, 4440, 1200},        {"Label12", "3", 4560, 840, 255, 5040, 1200},
+        {"Label13", "Hennen", 360, 1320, 615, 1440, 1680},  {"Label14", "Fuchs", 360, 1800, 495, 1440, 2160},
+        {"Label15", "Gesamt", 360, 2280, 615, 1440, 2520},
     };
     for (const Text& t : texte)
-        label(Frame1, QLatin1String(t.name), QString::fromUtf8(t.text), twips(t.left, t.top, t.width, 255));
+        text(Frame1, t.name, t.text, {t.left, t.top, t.width, 255}, t.rechts, t.unten);
 
     // Cells 0..5 the computer's, 6..11 the user's, by row and strength; 12 and 13 the totals.
     constexpr int zeilenTop[] = {1320, 1800};
@@ -149,6 +187,12 @@ void StatistikFenster::Form_Load()
     }
     wert[12]->setText(zahl(computer));
     wert[13]->setText(zahl(spieler));
+
+    // A number wider than its label takes room up to the next line of the grid.
+    constexpr int rechteLinie[14] = {2040, 2640, 3240, 2040, 2640, 3240, 3840, 4440, 5040,
+                                     3840, 4440, 5040, 3240, 5040};
+    for (int k = 0; k < 14; ++k)
+        breitGenug(wert[k], px(rechteLinie[k]) - 1);
 }
 
 void StatistikFenster::Command1_Click()

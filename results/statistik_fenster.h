@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class QGroupBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -30,8 +30,8 @@ private:
     QLabel* Zuge = nullptr;
     QLabel* Zugaenge = nullptr;
     std::array<QLabel*, 14> wert{};
-    QGroupBox* Lernmodus = nullptr;
-    QGroupBox* Frame1 = nullptr;
+    QFrame* Lernmodus = nullptr;
+    QFrame* Frame1 = nullptr;
     QPushButton* Command1 = nullptr;
 };
 

@@ -28,15 +28,18 @@ struct LabelArt {
     const char* text;
     QRect twips;
     Qt::Alignment ausrichtung;
+    QPoint ecke; // twips: how far its green corner of the board reaches right and down
 };
 
+// The corners outside the cross reach to the places of column 2 (the top
+// left one), to row 2 (the top ones) and to the status bar (the bottom one).
 const LabelArt labels[] = {
-    {Label::f_zug, "f_zug", "Die Füchse sind am Zug.", {360, 600, 1575, 615}, Qt::AlignLeft},
-    {Label::h_zug, "h_zug", "Die Hennen sind am Zug.", {480, 600, 1335, 615}, Qt::AlignLeft},
+    {Label::f_zug, "f_zug", "Die Füchse sind am Zug.", {360, 600, 1575, 615}, Qt::AlignLeft, {1860, 1920}},
+    {Label::h_zug, "h_zug", "Die Hennen sind am Zug.", {480, 600, 1335, 615}, Qt::AlignLeft, {1860, 1920}},
     {Label::speichern_msg, "speichern_msg", "Lernmodus: Daten werden gespeichert !",
-     {4200, 4440, 1575, 855}, Qt::AlignHCenter},
+     {4200, 4440, 1575, 855}, Qt::AlignHCenter, {5985, 5955}},
     {Label::spr_msg, "spr_msg", "Sprung mit rechter Maustaste abschließen !",
-     {4080, 600, 1455, 1095}, Qt::AlignHCenter},
+     {4080, 600, 1455, 1095}, Qt::AlignHCenter, {5985, 1920}},
 };
 
 } // namespace
@@ -125,6 +128,7 @@ Brett::Brett(QWidget* parent) : QWidget(parent), bild_(brettBild())
         l->setPalette(weisseSchrift);
         l->setWordWrap(true);
         l->setAlignment(art.ausrichtung | Qt::AlignTop);
+        passend(l, px(art.ecke.x()), px(art.ecke.y()));
         l->hide();
         label_[static_cast<int>(art.label)] = l;
     }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScopeGuard>
 
 #include "results/results.h"
 #include "windows/einst.h"
@@ -99,36 +100,60 @@ template <class F> void KolWindow::handler(F&& f)
     }
 }
 
+template <class F> void KolWindow::runHandler(F f)
+{
+    if (hold_.active()) {
+        hold_.later([this, f] { runHandler(f); });
+        return;
+    }
+    const auto freigabe = qScopeGuard([this] {
+        if (laufend_ == 0)
+            hold_.release();
+    });
+    handler(f);
+}
+
+void KolWindow::keepAlive()
+{
+    // A message box keeps the windows alive by itself.
+    if (laufend_ == 0 || !isVisible() || QApplication::activeModalWidget())
+        return;
+    hold_.processEvents();
+}
+
 // ---- Handlers --------------------------------------------------------------
 
 void KolWindow::Neu_Click()
 {
-    handler([this] { kol_.Neu_Click(); });
+    runHandler([this] { kol_.Neu_Click(); });
 }
 
 void KolWindow::start_Click()
 {
-    handler([this] { kol_.start_Click(); });
+    runHandler([this] { kol_.start_Click(); });
 }
 
 void KolWindow::platz_DragDrop(int Index, int figurIndex)
 {
-    handler([&] { kol_.platz_DragDrop(static_cast<std::int16_t>(Index), static_cast<std::int16_t>(figurIndex)); });
+    runHandler([this, Index, figurIndex] {
+        kol_.platz_DragDrop(static_cast<std::int16_t>(Index), static_cast<std::int16_t>(figurIndex));
+    });
 }
 
 void KolWindow::figur_MouseDown(int button)
 {
-    handler([&] { kol_.figur_MouseDown(button); });
+    runHandler([this, button] { kol_.figur_MouseDown(button); });
 }
 
 void KolWindow::Timer1_Timer()
 {
-    // A tick inside another handler (in its message box) or during a drag
-    // waits: the move that is due is made by a later tick.
+    // A tick inside another handler (in its message box or while it lets the
+    // window repaint) or during a drag waits: the move that is due is made by
+    // a later tick.
     if (laufend_ > 0 || brett_->gezogen() >= 0 || QApplication::activeModalWidget())
         return;
     Timer1_->stop();
-    handler([this] { kol_.Timer1_Timer(); });
+    runHandler([this] { kol_.Timer1_Timer(); });
     Timer1_->start();
 }
 
@@ -139,7 +164,7 @@ void KolWindow::Beenden_Click()
 
 void KolWindow::Einstellungen_Click()
 {
-    handler([this] {
+    runHandler([this] {
         if (einst_) {
             nachVorn(einst_);
             return;
@@ -152,22 +177,22 @@ void KolWindow::Einstellungen_Click()
 
 void KolWindow::Stt_Click()
 {
-    handler([] { zeigeStatistik(); });
+    runHandler([] { zeigeStatistik(); });
 }
 
 void KolWindow::highfu_Click()
 {
-    handler([this] { zeigeHighscore(Liste::highf, kol_); });
+    runHandler([this] { zeigeHighscore(Liste::highf, kol_); });
 }
 
 void KolWindow::highhe_Click()
 {
-    handler([this] { zeigeHighscore(Liste::highh, kol_); });
+    runHandler([this] { zeigeHighscore(Liste::highh, kol_); });
 }
 
 void KolWindow::help_Click()
 {
-    handler([this] {
+    runHandler([this] {
         CommonDialog1_.HelpFile = QStringLiteral("KVhelp.hlp");
         CommonDialog1_.HelpCommand = HilfeSteuerung::cdlHelpContext;
         CommonDialog1_.HelpContext = 1;
@@ -179,7 +204,7 @@ void KolWindow::hilfe_Click() {}
 
 void KolWindow::info_Click()
 {
-    handler([this] {
+    runHandler([this] {
         if (info_) {
             nachVorn(info_);
             return;
@@ -202,6 +227,7 @@ void KolWindow::glideFigur(int i, int left, int top)
     brett_->gleiteFigur(i, left, top);
     if (gleitPause_.count() > 0 && isVisible())
         std::this_thread::sleep_for(gleitPause_);
+    keepAlive();
 }
 
 void KolWindow::showFigur(int i, bool visible)
@@ -217,21 +243,25 @@ void KolWindow::setDragMode(int i, int mode)
 void KolWindow::showLabel(Label label, bool visible)
 {
     brett_->zeigeLabel(label, visible);
+    keepAlive();
 }
 
 void KolWindow::setPanel(int panel, const std::string& text)
 {
     brett_->setPanel(panel, QString::fromStdString(text));
+    keepAlive();
 }
 
 void KolWindow::message(const std::string& text)
 {
     meldung(this, QString::fromStdString(text));
+    keepAlive(); // repaints what the box covered
 }
 
 void KolWindow::showHighscore(Liste liste)
 {
     zeigeHighscore(liste, kol_);
+    keepAlive();
 }
 
 // ---- Window ----------------------------------------------------------------
@@ -247,7 +277,8 @@ void KolWindow::showEvent(QShowEvent* event)
 
 void KolWindow::closeEvent(QCloseEvent* event)
 {
-    // The program has no handler of its own here: it ends, saving nothing.
+    // The program has no handler of its own here: it ends, saving nothing,
+    // also during a game that a handler is still playing.
     programmEnde(0);
     event->ignore();
 }

@@ -14,6 +14,7 @@
 #include "windows/einst.h"
 #include "windows/help.h"
 #include "windows/infowin.h"
+#include "windows/ui.h"
 
 namespace kolvara::ui {
 
@@ -66,6 +67,12 @@ protected:
 private:
     // Runs one handler: marks it as running and reports a file error.
     template <class F> void handler(F&& f);
+    // Runs a handler through `handler`. One called while the window repaints
+    // itself inside another comes after that one, like the user's input, which
+    // is handed on when the outermost handler has returned.
+    template <class F> void runHandler(F f);
+    // Inside a handler: repaints what changed and answers the window system.
+    void keepAlive();
     void baueMenue();
 
     StdRandom random_;
@@ -76,6 +83,7 @@ private:
     QPointer<Einst> einst_;
     QPointer<info_win> info_;
     int laufend_ = 0; // handlers running (one inside another's message box)
+    InputHold hold_{this};
     bool gezeigt_ = false;
 
     static inline std::chrono::microseconds gleitPause_{2500};

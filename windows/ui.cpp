@@ -1,14 +1,19 @@
 #include "windows/ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace kolvara::ui {
 
@@ -95,11 +100,33 @@ QFont msSansSerif(double punkte, bool fett)
     return font;
 }
 
-void breitGenug(QWidget* control)
+void breitGenug(QWidget* control, int rechts)
 {
-    const int noetig = control->sizeHint().width();
+    const int noetig = std::min(control->sizeHint().width(), rechts - control->x());
     if (noetig > control->width())
         control->resize(noetig, control->height());
+}
+
+void passend(QLabel* label, int rechts, int unten)
+{
+    if (!label->wordWrap()) {
+        breitGenug(label, rechts);
+        if (label->sizeHint().width() <= label->width())
+            return;
+        label->setWordWrap(true);
+    }
+    const QFontMetrics fm = label->fontMetrics();
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    auto noetig = [&] { return fm.boundingRect(QRect(0, 0, label->width(), 1 << 20), flags, label->text()); };
+    if (noetig().width() > label->width())
+        label->resize(std::min(noetig().width(), rechts - label->x()), label->height());
+    if (noetig().height() > label->height())
+        label->resize(label->width(), std::min(noetig().height(), unten - label->y()));
+}
+
+int leerraum(const QWidget* w)
+{
+    return std::max(2, w->fontMetrics().horizontalAdvance(u' '));
 }
 
 QLabel* label(QWidget* eltern, const QString& name, const QString& text, QRect lage)
@@ -137,6 +164,126 @@ void nachVorn(QWidget* fenster)
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
+}
+
+// ---- InputHold -------------------------------------------------------------
+
+InputHold::InputHold(QWidget* mainWindow) : mainWindow_(mainWindow) {}
+
+InputHold::~InputHold() = default;
+
+void InputHold::processEvents()
+{
+    if (active_)
+        return;
+    active_ = true;
+    // Installed last, the filter sees every event before any other filter.
+    qApp->installEventFilter(this);
+    const auto ende = qScopeGuard([this] {
+        qApp->removeEventFilter(this);
+        active_ = false;
+    });
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void InputHold::later(std::function<void()> f)
+{
+    held_.push_back({nullptr, nullptr, std::move(f)});
+}
+
+void InputHold::release()
+{
+    std::vector<Held> held;
+    held.swap(held_);
+    for (Held& h : held) {
+        if (h.call)
+            QMetaObject::invokeMethod(this, std::move(h.call), Qt::QueuedConnection);
+        else if (h.receiver)
+            QCoreApplication::postEvent(h.receiver, h.event.release());
+    }
+}
+
+bool InputHold::holds(QObject* receiver, const QEvent* event) const
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::TabletEnterProximity:
+    case QEvent::TabletLeaveProximity:
+    case QEvent::ContextMenu:
+    case QEvent::NativeGesture:
+        return true;
+    case QEvent::Enter:
+    case QEvent::Leave:
+        // The pointer crossing a window's edge; the widgets' own follow from it.
+        return qobject_cast<QWindow*>(receiver) != nullptr;
+    case QEvent::Close: {
+        // A window's close from its title bar, not a popup's or a tooltip's.
+        const auto* w = qobject_cast<QWindow*>(receiver);
+        if (!w || (mainWindow_ && w == mainWindow_->windowHandle()))
+            return false;
+        const Qt::WindowType art = w->type();
+        return art == Qt::Window || art == Qt::Dialog;
+    }
+    default:
+        return false;
+    }
+}
+
+bool InputHold::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (!active_)
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        // A drag from another program cannot wait: it is refused.
+        event->ignore();
+        return true;
+    default:
+        break;
+    }
+    if (!holds(receiver, event))
+        return false;
+
+    if (event->type() == QEvent::Close) {
+        event->ignore(); // the window stays open for now
+        held_.push_back({receiver, std::make_unique<QCloseEvent>(), {}});
+        return true;
+    }
+    // Of consecutive moves to one receiver with the same buttons the last will do.
+    if (event->type() == QEvent::MouseMove && !held_.empty()) {
+        Held& letzte = held_.back();
+        if (letzte.event && letzte.event->type() == QEvent::MouseMove && letzte.receiver == receiver
+            && static_cast<QMouseEvent*>(letzte.event.get())->buttons()
+                   == static_cast<const QMouseEvent*>(event)->buttons()) {
+            letzte.event.reset(event->clone());
+            event->accept();
+            return true;
+        }
+    }
+    held_.push_back({receiver, std::unique_ptr<QEvent>(event->clone()), {}});
+    event->accept(); // taken: not passed on to the receiver's parents
+    return true;
 }
 
 } // namespace kolvara::ui

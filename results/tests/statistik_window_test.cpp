@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -194,10 +195,8 @@ private slots:
         QWidget* w = zeige();
         QVERIFY(w);
         QCOMPARE(w->size(), QSize(402, 407));
-        auto* siege = w->findChild<QGroupBox*>("Frame1");
+        auto* siege = w->findChild<QFrame*>("Frame1");
         QVERIFY(siege);
-        QCOMPARE(siege->title(), QStringLiteral("Siege"));
-        QCOMPARE(w->findChild<QGroupBox*>("Lernmodus")->title(), QStringLiteral("Lernmodus"));
 
         // Name, rectangle in the frame: thick lines 2 pixels, thin ones 1; the
         // thin strength lines stop above the row "Gesamt" (y 144).
@@ -226,6 +225,45 @@ private slots:
             if (c->focusPolicy() != Qt::NoFocus)
                 fokus << c;
         QCOMPARE(fokus, QList<QWidget*>{w->findChild<QPushButton*>("Command1")});
+    }
+
+    // Both frames are white inside, like the window, with a line around them
+    // and their captions as plain white labels on that line.
+    void framesAreWhiteWithTheirCaptionsOnTheLine()
+    {
+        QWidget* w = zeige();
+        QVERIFY(w);
+        QVERIFY(w->findChildren<QGroupBox*>().isEmpty());
+        const QImage bild = w->grab().toImage();
+        const struct {
+            const char* name;
+            const char* titel;
+            QList<QPoint> leer; // twips inside the frame where nothing else is drawn
+        } rahmen[] = {
+            {"Lernmodus", "Lernmodus", {{4500, 600}, {2000, 1500}, {5300, 300}}},
+            {"Frame1", "Siege", {{5300, 1500}, {2700, 2650}, {120, 400}}},
+        };
+        for (const auto& r : rahmen) {
+            auto* f = w->findChild<QFrame*>(QLatin1String(r.name));
+            QVERIFY2(f, r.name);
+            auto* titel = f->findChild<QLabel*>("Titel");
+            QVERIFY(titel);
+            QCOMPARE(titel->text(), QString::fromLatin1(r.titel));
+            QCOMPARE(titel->font(), w->font());
+            QVERIFY(titel->autoFillBackground());
+            QCOMPARE(titel->palette().color(QPalette::Window), QColor(Qt::white));
+            QCOMPARE(titel->y(), 0);
+
+            const QPoint ecke = f->pos();
+            for (QPoint t : r.leer) {
+                const QPoint p = ecke + QPoint(ui::px(t.x()), ui::px(t.y()));
+                QVERIFY2(bild.pixelColor(p) == QColor(Qt::white), qPrintable(QStringLiteral("%1 %2,%3").arg(r.name).arg(p.x()).arg(p.y())));
+            }
+            // The line: on the left edge below the caption, and under the caption's middle it is the label.
+            QVERIFY(bild.pixelColor(ecke + QPoint(0, f->height() / 2)) != QColor(Qt::white));
+            const QPoint aufLinie = ecke + QPoint(titel->x() + titel->width() / 2, titel->height() / 2);
+            QCOMPARE(f->childAt(aufLinie - ecke), titel);
+        }
     }
 
     void fileErrorIsReportedAndEndsTheProgram()

@@ -6,12 +6,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include "game/statistics.h"
+#include "windows/einst.h"
 #include "windows/ui.h"
 
 using namespace kolvara;
@@ -56,17 +63,64 @@ void stelle(KolWindow& w, std::initializer_list<int> fuechse, std::initializer_l
 // Counts the paint events a widget receives.
 class Maler : public QObject {
 public:
-    explicit Maler(QWidget* w) { w->installEventFilter(this); }
+    // `bereich`: the part of the widget that its opaque children leave to it.
+    explicit Maler(QWidget* w, QRect bereich = {}) : ganz_(bereich.isNull() ? w->rect() : bereich)
+    {
+        w->installEventFilter(this);
+    }
     int anzahl = 0;
+    int ganz = 0; // of them, those that painted all of that part
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint) {
             ++anzahl;
+            if (static_cast<QPaintEvent*>(e)->rect().contains(ganz_))
+                ++ganz;
+        }
         return false;
     }
+
+private:
+    QRect ganz_;
 };
+
+// A main window in which a test acts inside the game: after every glide
+// step, and before a label is shown or hidden.
+class Beobachtet : public KolWindow {
+public:
+    std::function<void()> beimGleiten;
+    std::function<void(Label, bool)> vorLabel;
+
+    void glideFigur(int i, int left, int top) override
+    {
+        KolWindow::glideFigur(i, left, top);
+        if (beimGleiten)
+            beimGleiten();
+    }
+    void showLabel(Label label, bool visible) override
+    {
+        if (vorLabel)
+            vorLabel(label, visible);
+        KolWindow::showLabel(label, visible);
+    }
+};
+
+QWidget* offeneListe(const char* name)
+{
+    for (QWidget* f : QApplication::topLevelWidgets())
+        if (f->objectName() == QLatin1String(name) && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+void schicke(QObject* ziel, QEvent::Type art, QPoint wo, Qt::MouseButton knopf)
+{
+    QCoreApplication::postEvent(ziel, new QMouseEvent(art, wo, wo, knopf,
+                                                      art == QEvent::MouseButtonPress ? knopf : Qt::NoButton,
+                                                      Qt::NoModifier));
+}
 
 bool gesperrt(KolWindow& w)
 {
@@ -165,7 +219,11 @@ private slots:
         QCOMPARE(l->objectName(), QString::fromLatin1(labelNamen[static_cast<int>(label)]));
         QVERIFY(!l->isVisible());
         QCOMPARE(l->text(), text);
-        QCOMPARE(l->geometry(), lage);
+        // As designed, only higher where the font in use needs more lines.
+        const int zeilen = l->fontMetrics()
+                               .boundingRect(QRect(0, 0, lage.width(), 10000), int(l->alignment()) | Qt::TextWordWrap, text)
+                               .height();
+        QCOMPARE(l->geometry(), QRect(lage.topLeft(), QSize(lage.width(), std::max(lage.height(), zeilen))));
         QCOMPARE(bool(l->alignment() & Qt::AlignHCenter), mittig);
         QVERIFY(l->wordWrap());
         QVERIFY(l->font().bold());
@@ -597,6 +655,128 @@ private slots:
         QVERIFY2(maler.anzahl >= 100, qPrintable(QString::number(maler.anzahl)));
         // From Top 2760 to 1920 in steps of -8: 40 twips short.
         QCOMPARE(w->brett()->figur(5)->pos(), QPoint(ui::px(2730), ui::px(1960)));
+    }
+
+    // ---- A long handler ------------------------------------------------------------
+
+    // The computer plays a whole game inside "Neu". Meanwhile the window is
+    // painted anew when the window system asks for it, while a key, a click
+    // and a menu choice made during the game reach their handlers only after
+    // it, in their order.
+    void longGamePaintsButTakesNoInput()
+    {
+        einstellungen(2);
+        auto w = zeigeFenster<Beobachtet>();
+        Meldungen meldungen;
+        w->Einstellungen_Click();
+        const QPointer<ui::Einst> einst = w->einst();
+        auto* uebernehmen = einst->findChild<QPushButton*>("ok");
+        auto* spiel = w->findChild<QMenu*>("spiel");
+        ui::Brett* b = w->brett();
+
+        bool imSpiel = false;
+        QStringList erreicht;
+        auto merke = [&](const QString& was) { erreicht << was + (imSpiel ? QStringLiteral(" im Spiel") : QString()); };
+        connect(uebernehmen, &QPushButton::clicked, [&] { merke("Übernehmen"); });
+        connect(b, &ui::Brett::figurMouseDown, [&](int knopf) { merke(QStringLiteral("Knopf %1").arg(knopf)); });
+        connect(spiel, &QMenu::aboutToShow, [&] { merke("Spiel"); });
+
+        Maler maler(b, QRect(0, 0, b->width(), b->statusBar()->y()));
+        int schritte = 0;
+        int ganzImSpiel = 0;
+        bool einstImSpielOffen = true;
+        w->beimGleiten = [&] {
+            if (++schritte == 1) {
+                maler.ganz = 0;
+                // The window changes its size, as when the user drags its
+                // border: the window system asks for all of it anew.
+                w->windowHandle()->resize(w->size() + QSize(40, 30));
+                // Through the event queue, as the window system delivers input:
+                // Space on "Übernehmen", the right button on a fox, the left
+                // one on the menu "Spiel" in the menu bar.
+                for (QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease})
+                    QCoreApplication::postEvent(uebernehmen, new QKeyEvent(art, Qt::Key_Space, Qt::NoModifier, " "));
+                const QPoint fuchs = mitte(b->figur(0)) - b->figur(0)->pos();
+                schicke(b->figur(0), QEvent::MouseButtonPress, fuchs, Qt::RightButton);
+                schicke(b->figur(0), QEvent::MouseButtonRelease, fuchs, Qt::RightButton);
+                QAction* menue = w->menuBar()->actions().at(0);
+                const QPoint ort = w->menuBar()->mapTo(w.get(), w->menuBar()->actionGeometry(menue).center());
+                schicke(w->windowHandle(), QEvent::MouseButtonPress, ort, Qt::LeftButton);
+                schicke(w->windowHandle(), QEvent::MouseButtonRelease, ort, Qt::LeftButton);
+            }
+            ganzImSpiel = maler.ganz;
+            einstImSpielOffen = einstImSpielOffen && einst && einst->isVisible();
+        };
+
+        imSpiel = true;
+        w->Neu_Click();
+        imSpiel = false;
+        QVERIFY(w->kol().ergebnis != 0);
+        QVERIFY2(schritte >= 200, qPrintable(QString::number(schritte)));
+        QVERIFY(ganzImSpiel > 0);
+        QCOMPARE(erreicht, QStringList());
+        QVERIFY(einstImSpielOffen);
+        QVERIFY(!spiel->isVisible());
+
+        QTRY_COMPARE(erreicht, (QStringList{"Übernehmen", "Knopf 2", "Spiel"}));
+        QTRY_VERIFY(!einst || !einst->isVisible());
+        spiel->hide();
+    }
+
+    // Closing the main window during such a game ends the program there and
+    // then, before the game has finished or written its end.
+    void closingTheWindowDuringALongGameEndsAtOnce()
+    {
+        einstellungen(2);
+        auto w = zeigeFenster<Beobachtet>();
+        Meldungen meldungen;
+        int schritte = 0;
+        int endeBeiSchritt = -1;
+        int code = -1;
+        StatistikSatz stand;
+        ProgrammEnde ende(false); // puts the old end back afterwards
+        ui::programmEnde = [&](int c) {
+            code = c;
+            endeBeiSchritt = schritte;
+            stand = leseStatistik();
+        };
+        w->beimGleiten = [&] {
+            if (++schritte == 1)
+                QCoreApplication::postEvent(w->windowHandle(), new QCloseEvent);
+        };
+        w->Neu_Click();
+        QCOMPARE(code, 0);
+        QVERIFY2(endeBeiSchritt >= 1 && endeBeiSchritt < 100, qPrintable(QString::number(endeBeiSchritt)));
+        QCOMPARE(stand.gestartet, 1);
+        QCOMPARE(stand.abgeschlossen, 0);
+    }
+
+    // The hens' list, closed by its title bar while the end of the game is
+    // being stored, closes only after that handler: the end-of-game processing
+    // still finds it open and only brings it forward, so the result keeps
+    // waiting, as when the close came after the handler.
+    void listClosedDuringTheEndClosesAfterIt()
+    {
+        auto w = zeigeFenster<Beobachtet>();
+        w->Neu_Click();
+        stelle(*w, {21, 27}, {2, 3, 4, 9, 10, 11, 16, 18, 24});
+        Meldungen meldungen;
+        w->highhe_Click();
+        const QPointer<QWidget> liste = offeneListe("highh");
+        QVERIFY(liste);
+        bool offenBeimSpeichern = false;
+        w->vorLabel = [&](Label l, bool sichtbar) {
+            if (l == Label::speichern_msg && sichtbar)
+                QCoreApplication::postEvent(liste->windowHandle(), new QCloseEvent);
+            if (l == Label::speichern_msg && !sichtbar)
+                offenBeimSpeichern = liste && liste->isVisible();
+        };
+        ziehe(*w, 10, 17);
+        QCOMPARE(meldungen.texte, QStringList{"Die Hennen haben gewonnen!"});
+        QVERIFY(offenBeimSpeichern);
+        QVERIFY(w->kol().sw_spielende);
+        QTRY_VERIFY(!offeneListe("highh"));
+        QVERIFY(w->kol().sw_spielende);
     }
 
     // ---- End of the program ------------------------------------------------------

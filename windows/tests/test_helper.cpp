@@ -82,16 +82,21 @@ QByteArray leseDatei(const QString& name)
     return f.readAll();
 }
 
-std::unique_ptr<ui::KolWindow> zeigeFenster()
+void schreibeDatei(const QString& name, const QByteArray& inhalt)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+}
+
+void zeige(ui::KolWindow& w)
 {
     ui::KolWindow::setGleitPause(std::chrono::microseconds(0));
-    auto w = std::make_unique<ui::KolWindow>();
-    w->Timer1()->stop();
-    w->Timer1()->setInterval(std::chrono::hours(24));
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
+    w.Timer1()->stop();
+    w.Timer1()->setInterval(std::chrono::hours(24));
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
         qWarning("main window not exposed");
-    return w;
 }
 
 QPoint mitte(const QWidget* control)

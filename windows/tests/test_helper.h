@@ -9,6 +9,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #endif
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -75,10 +76,20 @@ private:
 // Writes record 1 of "KV.INI".
 void einstellungen(int pc, int staerke = 0, int lernmodus = 0, int einzelzug = 0);
 QByteArray leseDatei(const QString& name);
+void schreibeDatei(const QString& name, const QByteArray& inhalt);
 
-// A main window shown on screen, with a glide that does not pause and a timer
-// that ticks only when the test calls Timer1_Timer.
-std::unique_ptr<ui::KolWindow> zeigeFenster();
+// Shows a main window, with a glide that does not pause and a timer that
+// ticks only when the test calls Timer1_Timer.
+void zeige(ui::KolWindow& w);
+
+// A main window (or one of a subclass) shown as `zeige` shows it.
+template <class Fenster = ui::KolWindow> std::unique_ptr<Fenster> zeigeFenster()
+{
+    ui::KolWindow::setGleitPause(std::chrono::microseconds(0));
+    auto w = std::make_unique<Fenster>();
+    zeige(*w);
+    return w;
+}
 
 // The centre of a control in the board's coordinates.
 QPoint mitte(const QWidget* control);
