@@ -141,6 +141,25 @@ public:
     static Schluessel spiegel(const Schluessel& k);
     LernDatei& lernDatei(); // the file of the current strength
 
+    // A real computer turn, while it lasts: the learning files are compared
+    // with the memory by the turn's first lookup only.
+    class LernZug {
+    public:
+        explicit LernZug(Kol& kol);
+        ~LernZug();
+        LernZug(const LernZug&) = delete;
+        LernZug& operator=(const LernZug&) = delete;
+
+    private:
+        Kol& kol_;
+    };
+
+    // When set, takes the place of the learning memory in every lookup (the
+    // benchmarks' reference that scans the file).
+    using LernSuche = std::optional<Lernsatz> (*)(const std::string& datei, const Schluessel& k,
+                                                  const Schluessel& m);
+    LernSuche lernSuche = nullptr;
+
     // Statistics
     void statistik();
     void spielGezaehlt(); // counting a started game
