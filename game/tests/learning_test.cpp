@@ -387,7 +387,7 @@ std::optional<std::size_t> ersterSatz(const Bytes& datei, const Schluessel& k)
     return std::nullopt;
 }
 
-std::int16_t credit(const Bytes& datei, std::size_t r, int feld)
+std::int16_t kredit(const Bytes& datei, std::size_t r, int feld)
 {
     return static_cast<std::int16_t>(datei[15 * r + feld] | datei[15 * r + feld + 1] << 8);
 }
@@ -404,8 +404,8 @@ int gespeichert(Bytes& datei, const std::vector<Situation>& spiel)
             r = *t;
             b.assign(datei.begin() + static_cast<std::ptrdiff_t>(15 * r),
                      datei.begin() + static_cast<std::ptrdiff_t>(15 * r + 11));
-            le16(b, saettigen(credit(datei, r, 11) + s.wertF));
-            le16(b, saettigen(credit(datei, r, 13) + s.wertH));
+            le16(b, saettigen(kredit(datei, r, 11) + s.wertF));
+            le16(b, saettigen(kredit(datei, r, 13) + s.wertH));
         } else {
             b = satz(s.pos, s.wertF, s.wertH);
             ++neu;
@@ -416,8 +416,8 @@ int gespeichert(Bytes& datei, const std::vector<Situation>& spiel)
     return neu;
 }
 
-// Another program changes "KV2.DAT": `neu` is its content afterwards, no
-// value when it removed the file. The modification time is set back.
+// Another program changes "KV2.DAT" from `vorher` to `nachher`, or removes
+// it (no value); the modification time is set back to what it was.
 struct Aenderung {
     const char* name;
     Bytes vorher;
@@ -426,7 +426,7 @@ struct Aenderung {
 
 void PrintTo(const Aenderung& a, std::ostream* os) { *os << a.name; }
 
-// The start position, which the hens' turn rates first, and its mirror.
+// The key of the start position, which the hens' turn rates first.
 Schluessel startSchluessel()
 {
     Brett b = leeresBrett();
@@ -474,7 +474,7 @@ protected:
     static int erwartet(const Bytes& datei)
     {
         const auto r = ersterSatz(datei, keyS);
-        return r ? credit(datei, *r, 13) : 0;
+        return r ? kredit(datei, *r, 13) : 0;
     }
 };
 
@@ -646,8 +646,8 @@ TEST_F(InTempDir, LearningMemoryAnswersAsAFirstMatchScan)
             ASSERT_EQ(satz.has_value(), r.has_value()) << "step " << schritt;
             if (r) {
                 EXPECT_EQ(std::memcmp(satz->pos.data(), &datei[15 * *r], 11), 0);
-                EXPECT_EQ(satz->wertF, credit(datei, *r, 11));
-                EXPECT_EQ(satz->wertH, credit(datei, *r, 13));
+                EXPECT_EQ(satz->wertF, kredit(datei, *r, 11));
+                EXPECT_EQ(satz->wertH, kredit(datei, *r, 13));
             }
         }
         if (imZug)
