@@ -1,16 +1,19 @@
-// One computer turn of the hens and of the foxes from a fixed mid-game
-// position at strength 3, with learning files of 0, 1000 and 32767 records,
-// and a whole game of the computer against itself at strength 1.
+// The computer players' turns from a fixed mid-game position at strength 3
+// with learning files of up to 1,000,000 records, against a memory that scans
+// the file for every lookup; the turn that follows a store; whole games of the
+// computer against itself at each strength.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <random>
 #include <set>
-#include <thread>
 #include <vector>
 
 #include "game/kol.h"
@@ -20,6 +23,7 @@
 namespace {
 
 using namespace kolvara;
+using Uhr = std::chrono::steady_clock;
 
 constexpr int P(int x, int y) { return 7 * y + x; }
 
@@ -28,19 +32,29 @@ const std::vector<int> fuechse = {P(3, 1), P(5, 3)};
 const std::vector<int> hennen = {P(0, 2), P(1, 2), P(2, 2), P(4, 2), P(6, 2), P(0, 3), P(1, 3), P(2, 3), P(3, 3),
                                  P(4, 3), P(6, 3), P(1, 4), P(2, 4), P(3, 4), P(4, 4), P(6, 4), P(3, 5)};
 
-// A learning file of n records with distinct keys (also as mirror keys).
-void schreibeLernDatei(const char* name, int n)
+Schluessel zufallsSchluessel(std::mt19937& zufall)
 {
+    Schluessel k{};
+    for (int x = 0; x < 7; ++x)
+        k[x] = static_cast<std::uint8_t>(64 + (x >= 2 && x <= 4 ? zufall() % 128 : (zufall() % 8) << 2));
+    for (int i = 7; i < 11; ++i)
+        k[i] = static_cast<std::uint8_t>(64 + zufall() % 7);
+    return k;
+}
+
+// The bytes of a learning file of n records with distinct keys (also as
+// mirror keys), the same for the same n.
+const std::vector<std::uint8_t>& lernDaten(int n)
+{
+    static std::map<int, std::vector<std::uint8_t>> fertig;
+    auto& bytes = fertig[n];
+    if (!bytes.empty() || n == 0)
+        return bytes;
     std::mt19937 zufall(12345);
     std::set<Schluessel> schluessel;
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(n) * 15);
+    bytes.reserve(static_cast<std::size_t>(n) * lernsatzLaenge);
     while (static_cast<int>(schluessel.size()) < n) {
-        Schluessel k{};
-        for (int x = 0; x < 7; ++x)
-            k[x] = static_cast<std::uint8_t>(64 + (x >= 2 && x <= 4 ? zufall() % 128 : (zufall() % 8) << 2));
-        for (int i = 7; i < 11; ++i)
-            k[i] = static_cast<std::uint8_t>(64 + zufall() % 7);
+        const Schluessel k = zufallsSchluessel(zufall);
         if (schluessel.count(Kol::spiegel(k)) || !schluessel.insert(k).second)
             continue;
         bytes.insert(bytes.end(), k.begin(), k.end());
@@ -49,6 +63,12 @@ void schreibeLernDatei(const char* name, int n)
         putI16(werte + 2, static_cast<std::int16_t>(zufall() % 41) - 20);
         bytes.insert(bytes.end(), werte, werte + 4);
     }
+    return bytes;
+}
+
+void schreibeLernDatei(const char* name, int n)
+{
+    const auto& bytes = lernDaten(n);
     std::FILE* f = std::fopen(name, "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
@@ -126,34 +146,66 @@ private:
     std::array<bool, 22> figurSichtbar_{};
 };
 
-// "KV3.DAT" with n records, written once per size and old enough that its
-// in-memory index is trusted after the first full read.
+// The records "KV3.DAT" holds as lernDaten wrote them, -1 after other changes.
+int kv3Saetze = -1;
+
+// "KV3.DAT" with n records, written once per size.
 void lernDateiMit(int n)
 {
-    static int geschrieben = -1;
-    if (geschrieben != n) {
+    if (kv3Saetze != n) {
         schreibeLernDatei("KV3.DAT", n);
-        geschrieben = n;
+        kv3Saetze = n;
     }
-    namespace fs = std::filesystem;
-    const auto alter = fs::file_time_type::clock::now() - fs::last_write_time("KV3.DAT");
-    if (alter < std::chrono::milliseconds(60))
-        std::this_thread::sleep_for(std::chrono::milliseconds(60) - alter);
 }
 
-void BM_HennenZug(benchmark::State& state)
+// The reference: a memory without index or copy. Every lookup opens the file,
+// reads it record by record up to the first match and closes it.
+std::optional<Lernsatz> sucheImScan(const std::string& datei, const Schluessel& k, const Schluessel& m)
+{
+    RecordFile file(datei, lernsatzLaenge);
+    const std::uint64_t n = file.wholeRecords();
+    std::uint8_t satz[lernsatzLaenge];
+    for (std::uint64_t r = 1; r <= n; ++r) {
+        file.read(r, satz);
+        if (std::memcmp(satz, k.data(), 11) == 0 || std::memcmp(satz, m.data(), 11) == 0) {
+            Lernsatz s;
+            std::memcpy(s.pos.data(), satz, 11);
+            s.wertF = getI16(satz + 11);
+            s.wertH = getI16(satz + 13);
+            return s;
+        }
+    }
+    return std::nullopt;
+}
+
+// The bytes the learning memory holds for each byte of the file.
+void speicherJeDatei(benchmark::State& state, Kol& kol)
+{
+    const auto laenge = std::filesystem::file_size(kol.lernDatei().name());
+    if (laenge > 0 && !kol.lernSuche)
+        state.counters["speicherJeDateiByte"] = static_cast<double>(kol.lernDatei().speicher()) / static_cast<double>(laenge);
+}
+
+void hennenZug(benchmark::State& state, Kol::LernSuche suche)
 {
     lernDateiMit(static_cast<int>(state.range(0)));
     MittelSpiel spiel;
+    spiel.kol().lernSuche = suche;
     spiel.zurueck();
-    spiel.kol().berechneHennen(); // warm-up: the one full read of the file
+    spiel.kol().berechneHennen(); // warm-up: the first read of the file
     for (auto _ : state) {
         spiel.zurueck();
         spiel.kol().berechneHennen();
         benchmark::DoNotOptimize(spiel.kol().nachY);
     }
+    speicherJeDatei(state, spiel.kol());
 }
-BENCHMARK(BM_HennenZug)->Arg(0)->Arg(1000)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
+void BM_HennenZug(benchmark::State& state) { hennenZug(state, nullptr); }
+BENCHMARK(BM_HennenZug)->Arg(0)->Arg(1000)->Arg(32767)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+void BM_HennenZugScan(benchmark::State& state) { hennenZug(state, sucheImScan); }
+BENCHMARK(BM_HennenZugScan)->Arg(32767)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_FuchsZug(benchmark::State& state)
 {
@@ -169,11 +221,59 @@ void BM_FuchsZug(benchmark::State& state)
 }
 BENCHMARK(BM_FuchsZug)->Arg(0)->Arg(1000)->Arg(32767)->Unit(benchmark::kMicrosecond);
 
-// A whole game, the computer playing both sides at strength 1 without
-// learning; the same game every iteration.
+// A store of a finished game (the 30 recorded positions with a result's
+// credits and one position not yet in the file), then the next computer
+// hens' turn: the time reported. The counter ohneSpeichern is the same turn
+// again, with no store before it.
+void BM_ZugNachSpeichern(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    schreibeLernDatei("KV3.DAT", n);
+    kv3Saetze = -1; // the stores change it
+    MittelSpiel spiel;
+    Kol& kol = spiel.kol();
+    spiel.zurueck();
+    kol.berechneHennen();
+    std::mt19937 zufall(4711);
+    for (int i = 0; i < 30; ++i) {
+        kol.sits[static_cast<std::size_t>(i)].wertF = -3;
+        kol.sits[static_cast<std::size_t>(i)].wertH = 3;
+    }
+    Uhr::duration ohne{};
+    for (auto _ : state) {
+        kol.sits[30] = Situation{zufallsSchluessel(zufall), -3, 3, 0};
+        kol.zugnummer = 31;
+        kol.speichern();
+        kol.zugnummer = 30;
+
+        spiel.zurueck();
+        const auto t0 = Uhr::now();
+        kol.berechneHennen();
+        const auto t1 = Uhr::now();
+        benchmark::DoNotOptimize(kol.nachY);
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+
+        spiel.zurueck();
+        const auto t2 = Uhr::now();
+        kol.berechneHennen();
+        ohne += Uhr::now() - t2;
+        benchmark::DoNotOptimize(kol.nachY);
+    }
+    state.counters["ohneSpeichern_us"] =
+        benchmark::Counter(std::chrono::duration<double, std::micro>(ohne).count(), benchmark::Counter::kAvgIterations);
+    speicherJeDatei(state, kol);
+}
+BENCHMARK(BM_ZugNachSpeichern)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A whole game, the computer playing both sides at the strength given
+// (1 to 3) without learning, with empty learning files; the same game every
+// iteration.
 void BM_Spiel(benchmark::State& state)
 {
-    schreibeEinstellungen({2, 0, 0, 0});
+    schreibeEinstellungen({2, static_cast<std::int16_t>(state.range(0) - 1), 0, 0});
+    for (const char* name : {"KV2.DAT", "KV3.DAT"})
+        std::fclose(std::fopen(name, "wb"));
+    kv3Saetze = 0;
     NullScreen screen;
     StdRandom random;
     Kol kol(screen, random);
@@ -186,7 +286,7 @@ void BM_Spiel(benchmark::State& state)
     }
     state.counters["positions"] = benchmark::Counter(static_cast<double>(positionen), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_Spiel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Spiel)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Lookups in any learning file: the keys of its records and their mirrors,
-// the key in a partial record at its end, and keys stored nowhere; then the
-// file changes behind the memory's back and the lookups follow it.
+// the key in a partial record at its end, and keys stored nowhere, one by one
+// and within a turn; then the file changes behind the memory's back and the
+// lookups follow it.
 #include "fuzz/common.h"
 #include "fuzz/learning.h"
 #include "game/learning.h"
@@ -38,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LernDatei d("KV2.DAT");
     pruefeAlle(d, datei);
-    pruefeAlle(d, datei); // now from memory
+    d.zugBeginn();
+    pruefeAlle(d, datei); // within a turn: one look, then from memory
+    d.zugEnde();
     PRUEFE(lies("KV2.DAT") == datei);
 
     // Rewritten in place with the same length: the first record's credits
@@ -47,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         datei[11] = static_cast<std::uint8_t>(datei[11] + 1);
         datei[15 * (datei.size() / 15 - 1)] ^= 0x01;
         schreibe("KV2.DAT", datei);
+        d.zugBeginn();
         pruefeAlle(d, datei);
+        d.zugEnde();
     }
     // Grown by a record and a half.
     const Bytes mehr = {'@', '@', 'X', 'X', 'X', '@', '@', 'B', 'B', 'D', 'B', 1, 0, 2, 0,

@@ -2,8 +2,6 @@
 #include "game/kol.h"
 #include "game/settings.h"
 
-#include <cstdlib>
-
 namespace kolvara {
 
 namespace {
@@ -106,20 +104,6 @@ Kol::Kol(Screen& s, Random& r) : screen(s), random(r)
         figurSichtbar[i] = true;
         figurDragMode[i] = 1;
     }
-}
-
-bool Kol::geradeZahl(std::int16_t x)
-{
-    return x == 0 || x % 2 == 0;
-}
-
-bool Kol::korrekt(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b)
-{
-    if (std::abs(a) + std::abs(b) == 0)
-        return false;
-    if (x + a < 0 || x + a > 6 || y + b < 0 || y + b > 6)
-        return false;
-    return geradeZahl(x) == geradeZahl(y) || a == 0 || b == 0;
 }
 
 std::optional<std::int16_t> Kol::figur_index(std::int16_t wert) const

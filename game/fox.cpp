@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace kolvara {
 
 void Kol::berechneFuchs(bool fiktiv, Brett& Feld)
 {
-    if (!fiktiv)
+    std::optional<LernZug> lernZug;
+    if (!fiktiv) {
+        lernZug.emplace(*this);
         screen.showLabel(Label::f_zug, true);
+    }
     nachX = 0;
     nachY = 0;
 

@@ -8,6 +8,7 @@ namespace kolvara {
 
 void Kol::berechneHennen()
 {
+    const LernZug lernZug(*this);
     screen.showLabel(Label::h_zug, true);
 
     // The must-jump rule runs first.

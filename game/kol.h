@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -61,8 +62,17 @@ public:
     std::array<std::int16_t, 23> figurPlatz{};
 
     void init();
-    static bool korrekt(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b);
-    static bool geradeZahl(std::int16_t x);
+    // Defined here, where every caller can inline them: the move search
+    // asks them most.
+    static bool korrekt(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b)
+    {
+        if (std::abs(a) + std::abs(b) == 0)
+            return false;
+        if (x + a < 0 || x + a > 6 || y + b < 0 || y + b > 6)
+            return false;
+        return geradeZahl(x) == geradeZahl(y) || a == 0 || b == 0;
+    }
+    static bool geradeZahl(std::int16_t x) { return x == 0 || x % 2 == 0; }
     std::optional<std::int16_t> figur_index(std::int16_t wert) const;
 
     // Figure images as the screen shows them: Left, Top (twips), shown, drag mode.
@@ -140,6 +150,25 @@ public:
     void speichern();
     static Schluessel spiegel(const Schluessel& k);
     LernDatei& lernDatei(); // the file of the current strength
+
+    // A real computer turn, while it lasts: the learning files are compared
+    // with the memory by the turn's first lookup only.
+    class LernZug {
+    public:
+        explicit LernZug(Kol& kol);
+        ~LernZug();
+        LernZug(const LernZug&) = delete;
+        LernZug& operator=(const LernZug&) = delete;
+
+    private:
+        Kol& kol_;
+    };
+
+    // When set, takes the place of the learning memory in every lookup (the
+    // benchmarks' reference that scans the file).
+    using LernSuche = std::optional<Lernsatz> (*)(const std::string& datei, const Schluessel& k,
+                                                  const Schluessel& m);
+    LernSuche lernSuche = nullptr;
 
     // Statistics
     void statistik();

@@ -3,15 +3,16 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <unordered_map>
-#include <vector>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/types.h"
 
 namespace kolvara {
+
+class RecordFile;
 
 struct Lernsatz {
     Schluessel pos{};
@@ -21,14 +22,28 @@ struct Lernsatz {
 
 inline constexpr std::size_t lernsatzLaenge = 15;
 
+// The file in memory: a copy of its whole records and an index that leads
+// from a key to the first record whose key is that key or its mirror key.
+// Before it answers, the memory compares its copy with the file, byte for
+// byte, and takes in whatever changed. Outside a computer turn every lookup
+// does so; within a turn only the first, so the turn sees the file as it was
+// when it began. A store compares first too and keeps copy and index equal to
+// what it writes.
 class LernDatei {
 public:
     explicit LernDatei(std::string name);
+    ~LernDatei();
+    LernDatei(const LernDatei&) = delete;
+    LernDatei& operator=(const LernDatei&) = delete;
 
     const std::string& name() const { return name_; }
 
-    // The first record in file order whose key equals k or m (the mirror of k).
-    // Opening a missing file creates it empty.
+    // A computer turn begins and ends.
+    void zugBeginn();
+    void zugEnde();
+
+    // The first record in file order whose key equals k or m, the mirror key
+    // of k. Opening a missing file creates it empty.
     std::optional<Lernsatz> suche(const Schluessel& k, const Schluessel& m);
 
     // Merges the game's records into the file: each is added to the first record
@@ -36,22 +51,34 @@ public:
     // of records appended.
     std::int16_t merge(const Situation* sits, int count);
 
+    // Bytes taken by the copy, the index and the read buffer.
+    std::size_t speicher() const;
+
 private:
-    // Brings the in-memory copy up to date with the file. The copy is trusted
-    // while the file's size and modification time are unchanged and that time
-    // lies safely before the last full read; otherwise the file is read again.
-    void auffrischen();
-    void neuerIndex();
+    // Compares the copy with the file and takes in what differs.
+    void abgleichen(RecordFile& file);
+    void pruefeSpeicher(std::uint64_t n) const;
+    void bloeckeFuer(std::uint32_t n);
+    void indexAufbauen(std::uint32_t bis, std::size_t groesse);
+    void einfuegen(std::uint32_t r);
+    void leeren();
+    // After a failure: drops copy and index, so that the next look reads the
+    // file anew, and passes the failure on; a failed allocation as a FileError.
+    [[noreturn]] void aufgeben();
     // The index of the first record whose key equals k or m.
     std::optional<std::uint32_t> erster(const Schluessel& k, const Schluessel& m) const;
+    std::uint8_t* satz(std::uint32_t r) const;
 
     std::string name_;
-    std::vector<std::uint8_t> daten_;                        // whole records only
-    std::unordered_map<std::string, std::uint32_t> erster_;  // key -> first record index (from 0)
-    bool gelesen_ = false;
-    std::uintmax_t groesse_ = 0;
-    std::filesystem::file_time_type geaendert_{};
-    std::filesystem::file_time_type geprueft_{};
+    // Whole records only, in blocks of a fixed number of records.
+    std::vector<std::unique_ptr<std::uint8_t[]>> bloecke_;
+    std::uint32_t anzahl_ = 0;
+    // Open addressing, linear probing: record indexes (from 0), or `frei`.
+    std::vector<std::uint32_t> index_;
+    std::uint32_t eintraege_ = 0;
+    std::unique_ptr<std::uint8_t[]> puffer_;
+    bool imZug_ = false;
+    bool geprueft_ = false; // within a turn: compared with the file
 };
 
 } // namespace kolvara

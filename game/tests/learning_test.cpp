@@ -2,8 +2,16 @@
 // 15-byte records of "KV2.DAT" and "KV3.DAT".
 #include "game/tests/recorder.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fstream>
+#include <random>
+
+#include "game/recordfile.h"
 
 namespace kolvara::test {
 namespace {
@@ -362,6 +370,362 @@ TEST_F(Learning, LookupAfterAStoreSeesALaterChange)
     EXPECT_EQ(fuchs(brettA), 1);
     ueberschreibe("KV2.DAT", 0, satz(keyA, 2, 2));
     EXPECT_EQ(fuchs(brettA), 2);
+}
+
+// ---- The file changed by another program --------------------------------
+
+using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
+
+// The first whole record with the key or its mirror key, record by record.
+std::optional<std::size_t> ersterSatz(const Bytes& datei, const Schluessel& k)
+{
+    const Schluessel m = Kol::spiegel(k);
+    for (std::size_t r = 0; r < datei.size() / 15; ++r)
+        if (std::memcmp(&datei[15 * r], k.data(), 11) == 0 || std::memcmp(&datei[15 * r], m.data(), 11) == 0)
+            return r;
+    return std::nullopt;
+}
+
+std::int16_t kredit(const Bytes& datei, std::size_t r, int feld)
+{
+    return static_cast<std::int16_t>(datei[15 * r + feld] | datei[15 * r + feld + 1] << 8);
+}
+
+// The store, record by record: merged into the first match, saturating, or
+// appended after the last whole record. Returns the number appended.
+int gespeichert(Bytes& datei, const std::vector<Situation>& spiel)
+{
+    int neu = 0;
+    for (const Situation& s : spiel) {
+        Bytes b;
+        std::size_t r = datei.size() / 15;
+        if (const auto t = ersterSatz(datei, s.pos)) {
+            r = *t;
+            b.assign(datei.begin() + static_cast<std::ptrdiff_t>(15 * r),
+                     datei.begin() + static_cast<std::ptrdiff_t>(15 * r + 11));
+            le16(b, saettigen(kredit(datei, r, 11) + s.wertF));
+            le16(b, saettigen(kredit(datei, r, 13) + s.wertH));
+        } else {
+            b = satz(s.pos, s.wertF, s.wertH);
+            ++neu;
+        }
+        datei.resize(std::max(datei.size(), 15 * r + 15));
+        std::copy(b.begin(), b.end(), datei.begin() + static_cast<std::ptrdiff_t>(15 * r));
+    }
+    return neu;
+}
+
+// Another program changes "KV2.DAT" from `vorher` to `nachher`, or removes
+// it (no value); the modification time is set back to what it was.
+struct Aenderung {
+    const char* name;
+    Bytes vorher;
+    std::optional<Bytes> nachher;
+};
+
+void PrintTo(const Aenderung& a, std::ostream* os) { *os << a.name; }
+
+// The key of the start position, which the hens' turn rates first.
+Schluessel startSchluessel()
+{
+    Brett b = leeresBrett();
+    for (int p : {16, 18})
+        b[p % 7][p / 7] = 3;
+    for (int p : {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37, 38, 39, 44, 45, 46})
+        b[p % 7][p / 7] = 2;
+    return Kol::schluessel(b);
+}
+const Schluessel keyS = startSchluessel();
+
+Bytes ohneLetzte(Bytes b, std::size_t n)
+{
+    b.resize(b.size() - n);
+    return b;
+}
+
+const Aenderung aenderungen[] = {
+    {"CreditsRewritten", saetze({satz(keyA, 1, 1), satz(keyS, 5, 6)}), saetze({satz(keyA, 1, 1), satz(keyS, 5, 9)})},
+    {"KeyRewrittenToAnEarlierMirror", saetze({satz(keyA, 1, 1), satz(keyS, 5, 6)}),
+     saetze({satz(Kol::spiegel(keyS), 7, -8), satz(keyS, 5, 6)})},
+    {"KeyRewrittenAway", saetze({satz(keyA, 1, 1), satz(keyS, 5, 6)}), saetze({satz(keyA, 1, 1), satz(keyB, 5, 6)})},
+    {"RecordsSwapped", saetze({satz(keyS, 5, 6), satz(Kol::spiegel(keyS), 7, 8)}),
+     saetze({satz(Kol::spiegel(keyS), 7, 8), satz(keyS, 5, 6)})},
+    {"Appended", saetze({satz(keyA, 1, 1)}), saetze({satz(keyA, 1, 1), satz(keyB, 2, 2), satz(keyS, 4, 4)})},
+    {"AppendedToAPartialRecord", ohneLetzte(saetze({satz(keyA, 1, 1), satz(keyB, 2, 2)}), 4),
+     saetze({satz(keyA, 1, 1), satz(keyS, 2, 2)})},
+    {"TruncatedToAPartialRecord", saetze({satz(keyA, 1, 1), satz(keyS, 4, 4)}),
+     ohneLetzte(saetze({satz(keyA, 1, 1), satz(keyS, 4, 4)}), 2)},
+    {"Removed", saetze({satz(keyS, 4, 4)}), std::nullopt},
+};
+
+class OutsideChange : public MitKol, public ::testing::WithParamInterface<std::tuple<Aenderung, bool>> {
+protected:
+    // The hens' credit that a computer hens' turn from the start position
+    // takes for that position: its rating is ten times the credit plus 217.
+    int hennenKreditImZug()
+    {
+        kol.init();
+        kol.Staerke = 1;
+        kol.berechneHennen();
+        EXPECT_EQ((kol.hstatus[0][0] - 217) % 10, 0);
+        return (kol.hstatus[0][0] - 217) / 10;
+    }
+    static int erwartet(const Bytes& datei)
+    {
+        const auto r = ersterSatz(datei, keyS);
+        return r ? kredit(datei, *r, 13) : 0;
+    }
+};
+
+TEST_P(OutsideChange, IsSeenByTheNextTurnAndKeptByTheNextStore)
+{
+    const auto& [a, zugVorher] = GetParam();
+    schreibeDatei("KV2.DAT", a.vorher);
+    const auto zeit = fs::last_write_time("KV2.DAT");
+    EXPECT_EQ(hennenKreditImZug(), erwartet(a.vorher));
+
+    if (a.nachher) {
+        schreibeDatei("KV2.DAT", *a.nachher);
+        fs::last_write_time("KV2.DAT", zeit);
+    } else {
+        fs::remove("KV2.DAT");
+    }
+    Bytes datei = a.nachher.value_or(Bytes{});
+    if (zugVorher) {
+        EXPECT_EQ(hennenKreditImZug(), erwartet(datei));
+    }
+
+    const std::vector<Situation> spiel = {{keyS, -3, 3}, {keyC, 1, 1}};
+    std::copy(spiel.begin(), spiel.end(), kol.sits.begin());
+    kol.zugnummer = 2;
+    kol.Staerke = 1;
+    kol.speichern();
+    EXPECT_EQ(kol.neueZuege, gespeichert(datei, spiel));
+    EXPECT_EQ(leseDatei("KV2.DAT"), datei);
+    // What the store wrote is what the next turn finds.
+    EXPECT_EQ(hennenKreditImZug(), erwartet(datei));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, OutsideChange, ::testing::Combine(::testing::ValuesIn(aenderungen), ::testing::Bool()),
+                         [](const auto& fall) {
+                             return std::string(std::get<0>(fall.param).name) +
+                                    (std::get<1>(fall.param) ? "_TurnFirst" : "_StoreFirst");
+                         });
+
+// A turn looks at the file once: the file as it was when the turn began
+// decides every lookup of the turn, and the next turn looks again.
+TEST_F(Learning, ATurnLooksOnceAndTheNextTurnAgain)
+{
+    schreibeDatei("KV2.DAT", saetze({satz(keyA, 1, 2)}));
+    {
+        const Kol::LernZug zug(kol);
+        EXPECT_EQ(fuchs(brettA), 1);
+        ueberschreibe("KV2.DAT", 0, satz(keyA, 3, 4));
+        EXPECT_EQ(henne(brettA), 2);
+    }
+    EXPECT_EQ(henne(brettA), 4);
+    ueberschreibe("KV2.DAT", 0, satz(keyA, 5, 6));
+    const Kol::LernZug zug(kol);
+    EXPECT_EQ(henne(brettA), 6);
+}
+
+// ---- Lookups and stores against a record-by-record model -----------------
+
+// Keys from a small pool, so that keys, mirrors and repeats meet often; some
+// are their own mirror.
+Schluessel schluesselAus(const std::uint8_t* p)
+{
+    Schluessel k;
+    std::memcpy(k.data(), p, k.size());
+    return k;
+}
+
+std::vector<Schluessel> schluesselVorrat(std::mt19937& zufall, int n)
+{
+    std::vector<Schluessel> v;
+    for (int i = 0; i < n; ++i) {
+        Schluessel k;
+        for (auto& c : k)
+            c = static_cast<std::uint8_t>(64 + zufall() % 4);
+        if (i % 10 == 0) {
+            for (int c = 0; c < 3; ++c)
+                k[6 - c] = k[c];
+            k[9] = k[7];
+            k[10] = k[8];
+        }
+        v.push_back(k);
+    }
+    return v;
+}
+
+TEST_F(InTempDir, LearningMemoryAnswersAsAFirstMatchScan)
+{
+    std::mt19937 zufall(20240611);
+    const std::vector<Schluessel> vorrat = schluesselVorrat(zufall, 400);
+    auto irgendein = [&] {
+        const Schluessel& k = vorrat[zufall() % vorrat.size()];
+        return zufall() % 2 ? k : Kol::spiegel(k);
+    };
+    auto saetzeAus = [&](std::size_t n) {
+        Bytes b;
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto s = satz(irgendein(), static_cast<std::int16_t>(zufall()), static_cast<std::int16_t>(zufall()));
+            b.insert(b.end(), s.begin(), s.end());
+        }
+        return b;
+    };
+
+    Bytes datei;
+    LernDatei memory("KV2.DAT");
+    for (int schritt = 0; schritt < 100; ++schritt) {
+        const std::size_t n = datei.size() / 15;
+        std::vector<Schluessel> geaendert;
+        switch (zufall() % 6) {
+        case 0: { // records rewritten in place, all near the end or anywhere, some with keys of their own
+            const bool hinten = zufall() % 2 == 0;
+            for (std::uint32_t i = zufall() % 3; i < 3 && n > 0; ++i) {
+                auto neu = saetzeAus(1);
+                if (i == 2)
+                    for (int c = 0; c < 11; ++c)
+                        neu[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(zufall());
+                const std::size_t r = hinten ? n - 1 - zufall() % std::min<std::size_t>(n, 100) : zufall() % n;
+                std::copy(neu.begin(), neu.end(), datei.begin() + static_cast<std::ptrdiff_t>(15 * r));
+                geaendert.push_back(schluesselAus(neu.data()));
+            }
+            schreibeDatei("KV2.DAT", datei);
+            break;
+        }
+        case 1: { // appended, at times across many thousand records
+            const Bytes neu = saetzeAus(zufall() % 4 == 0 ? 9000 : zufall() % 40);
+            datei.insert(datei.end(), neu.begin(), neu.end());
+            schreibeDatei("KV2.DAT", datei);
+            break;
+        }
+        case 2: // cut, often within a record
+            datei.resize(zufall() % 4 == 0 ? zufall() % (datei.size() + 1)
+                                           : datei.size() - std::min<std::size_t>(datei.size(), zufall() % 40));
+            schreibeDatei("KV2.DAT", datei);
+            break;
+        case 3: // removed, or replaced by another file of the same length
+            if (zufall() % 2 == 0) {
+                datei.clear();
+                fs::remove("KV2.DAT");
+            } else {
+                const std::size_t rest = datei.size() % 15;
+                datei = saetzeAus(n);
+                for (std::size_t r = n - std::min<std::size_t>(n, 5); r < n; ++r) {
+                    for (std::size_t c = 0; c < 11; ++c)
+                        datei[15 * r + c] = static_cast<std::uint8_t>(zufall());
+                    geaendert.push_back(schluesselAus(&datei[15 * r]));
+                }
+                datei.resize(datei.size() + rest, 'Z');
+                schreibeDatei("KV2.DAT", datei);
+            }
+            break;
+        default: { // a store
+            std::vector<Situation> spiel;
+            for (std::uint32_t i = zufall() % 150; i > 0; --i)
+                spiel.push_back({irgendein(), static_cast<std::int16_t>(zufall() % 40000 - 20000),
+                                 static_cast<std::int16_t>(zufall() % 40000 - 20000)});
+            const int neu = gespeichert(datei, spiel);
+            ASSERT_EQ(memory.merge(spiel.data(), static_cast<int>(spiel.size())), neu) << "step " << schritt;
+            ASSERT_EQ(leseDatei("KV2.DAT"), datei) << "step " << schritt;
+            break;
+        }
+        }
+
+        // Half of the steps look up within a turn, the others one by one.
+        const bool imZug = zufall() % 2 == 0;
+        if (imZug)
+            memory.zugBeginn();
+        for (int i = 0; i < (imZug ? 300 : 20); ++i) {
+            const Schluessel k = i < static_cast<int>(geaendert.size()) ? geaendert[static_cast<std::size_t>(i)] : irgendein();
+            const auto satz = memory.suche(k, Kol::spiegel(k));
+            const auto r = ersterSatz(datei, k);
+            ASSERT_EQ(satz.has_value(), r.has_value()) << "step " << schritt;
+            if (r) {
+                EXPECT_EQ(std::memcmp(satz->pos.data(), &datei[15 * *r], 11), 0);
+                EXPECT_EQ(satz->wertF, kredit(datei, *r, 11));
+                EXPECT_EQ(satz->wertH, kredit(datei, *r, 13));
+            }
+        }
+        if (imZug)
+            memory.zugEnde();
+        // Copy and index stay within about twice the file.
+        EXPECT_LE(memory.speicher(), 2 * datei.size() + 300'000) << "step " << schritt;
+    }
+}
+
+// ---- Files too large for the memory ---------------------------------------
+
+void erwarteZuGross(const std::function<void()>& f, const std::string& datei)
+{
+    try {
+        f();
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.file(), datei);
+        EXPECT_NE(std::string(e.what()).find(datei), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Lesen fehlgeschlagen (Datei zu groß)"), std::string::npos) << e.what();
+    }
+}
+
+// Sparse files: more records than 32-bit numbers reach, and as many bytes as
+// the machine has memory. Lookups and stores report them and leave them as
+// they are; a file of sensible size works again afterwards.
+TEST_F(Learning, FilesTooLargeForTheMemoryAreReported)
+{
+    const std::uint64_t physisch =
+        static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    for (const std::uint64_t laenge : {(std::uint64_t{1} << 32) * 15 + 7, physisch})
+    {
+        schreibeDatei("KV2.DAT", satz(keyA, 1, 1));
+        std::error_code ec;
+        fs::resize_file("KV2.DAT", laenge, ec);
+        if (ec)
+            GTEST_SKIP() << "no sparse file of " << laenge << " bytes here: " << ec.message();
+        erwarteZuGross([&] { fuchs(brettA); }, "KV2.DAT");
+        spiel({{keyA, 1, 1}});
+        erwarteZuGross([&] { kol.speichern(); }, "KV2.DAT");
+        EXPECT_EQ(fs::file_size("KV2.DAT"), laenge);
+
+        schreibeDatei("KV2.DAT", satz(keyA, 7, 7));
+        kol.zugnummer = 0;
+        EXPECT_EQ(fuchs(brettA), 7);
+    }
+}
+
+// Under a limit on address space or data, a file beyond what is left is
+// reported before anything is taken for it.
+TEST_F(Learning, FilesBeyondTheProcessLimitsAreReported)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    schreibeDatei("KV2.DAT", {});
+    fs::resize_file("KV2.DAT", 256u << 20);
+    for (const int grenze : {RLIMIT_AS, RLIMIT_DATA}) {
+        auto unterGrenze = [&] {
+            std::FILE* f = std::fopen("/proc/self/statm", "r");
+            unsigned long long seiten[6] = {};
+            if (!f || std::fscanf(f, "%llu %llu %llu %llu %llu %llu", &seiten[0], &seiten[1], &seiten[2], &seiten[3],
+                                  &seiten[4], &seiten[5]) != 6)
+                std::_Exit(2);
+            std::fclose(f);
+            const rlim_t belegt = (grenze == RLIMIT_AS ? seiten[0] : seiten[5]) * sysconf(_SC_PAGESIZE);
+            const rlimit rl{belegt + (64u << 20), RLIM_INFINITY};
+            if (setrlimit(grenze, &rl) != 0)
+                std::_Exit(3);
+            try {
+                fuchs(brettA);
+            } catch (const FileError& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                std::_Exit(0);
+            }
+            std::_Exit(1);
+        };
+        EXPECT_EXIT(unterGrenze(), ::testing::ExitedWithCode(0), "KV2.DAT.*Lesen fehlgeschlagen \\(Datei zu groß\\)")
+            << (grenze == RLIMIT_AS ? "RLIMIT_AS" : "RLIMIT_DATA");
+    }
 }
 
 } // namespace
