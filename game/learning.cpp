@@ -136,6 +136,7 @@ void LernDatei::bloeckeFuer(std::uint32_t n)
 
 void LernDatei::leeren()
 {
+    lease_.release();
     std::vector<std::unique_ptr<std::uint8_t[]>>().swap(bloecke_);
     std::vector<std::uint32_t>().swap(index_);
     anzahl_ = 0;
@@ -247,13 +248,24 @@ void LernDatei::abgleichen(RecordFile& file)
     }
 }
 
+void LernDatei::ansehen()
+{
+    if (lease_.holds(name_))
+        return;
+    lease_.release();
+    // Opening creates a missing file and reports a file that cannot be opened.
+    RecordFile file(name_, lernsatzLaenge, RecordFile::Access::Read);
+    // Taken before the file is read, the lease covers what is read; where
+    // there is none, the next look reads the file again.
+    lease_.take(file.descriptor());
+    abgleichen(file);
+    file.close();
+}
+
 std::optional<Lernsatz> LernDatei::suche(const Schluessel& k, const Schluessel& m)
 {
     if (!geprueft_) {
-        // Opening creates a missing file and reports a file that cannot be opened.
-        RecordFile file(name_, lernsatzLaenge);
-        abgleichen(file);
-        file.close();
+        ansehen();
         geprueft_ = imZug_;
     }
     const auto r = erster(k, m);
@@ -269,6 +281,8 @@ std::optional<Lernsatz> LernDatei::suche(const Schluessel& k, const Schluessel& 
 
 std::int16_t LernDatei::merge(const Situation* sits, int count)
 {
+    // The lease would hold up this program's own writes.
+    lease_.release();
     RecordFile file(name_, lernsatzLaenge);
     abgleichen(file);
     std::int16_t neu = 0;
@@ -302,6 +316,8 @@ std::int16_t LernDatei::merge(const Situation* sits, int count)
         aufgeben();
     }
     file.close();
+    // A new lease, so that the next turn finds the file as it was left here.
+    ansehen();
     return neu;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/filelease.h"
 #include "game/types.h"
 
 namespace kolvara {
@@ -24,11 +25,13 @@ inline constexpr std::size_t lernsatzLaenge = 15;
 
 // The file in memory: a copy of its whole records and an index that leads
 // from a key to the first record whose key is that key or its mirror key.
-// Before it answers, the memory compares its copy with the file, byte for
-// byte, and takes in whatever changed. Outside a computer turn every lookup
-// does so; within a turn only the first, so the turn sees the file as it was
-// when it began. A store compares first too and keeps copy and index equal to
-// what it writes.
+// Before it answers, the memory looks at the file: outside a computer turn at
+// every lookup, within a turn at the first only, so that the turn sees the
+// file as it was when it began. While the memory holds a lease on the file,
+// nobody has written to it since the copy was taken, and the look ends there;
+// otherwise the copy is compared with the file, byte for byte, takes in
+// whatever changed, and a new lease is taken. A store looks first too and
+// keeps copy and index equal to what it writes.
 class LernDatei {
 public:
     explicit LernDatei(std::string name);
@@ -55,6 +58,8 @@ public:
     std::size_t speicher() const;
 
 private:
+    // The look at the file before a lookup.
+    void ansehen();
     // Compares the copy with the file and takes in what differs.
     void abgleichen(RecordFile& file);
     void pruefeSpeicher(std::uint64_t n) const;
@@ -79,6 +84,7 @@ private:
     std::unique_ptr<std::uint8_t[]> puffer_;
     bool imZug_ = false;
     bool geprueft_ = false; // within a turn: compared with the file
+    FileLease lease_;
 };
 
 } // namespace kolvara

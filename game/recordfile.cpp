@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -23,6 +25,9 @@ namespace {
 // Never follow a link, never wait (a FIFO or a device in the file's place),
 // never take a terminal as the controlling one.
 constexpr int openFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+// How many milliseconds an open waits, at most, for another program to give
+// up its lease on the file.
+constexpr int leaseWaits = 1000;
 
 // What a file in an odd shape gives: a folder, a link, anything but a file.
 constexpr const char* ordnerStatt = "ein Ordner steht an ihrer Stelle";
@@ -124,29 +129,46 @@ std::string errorCause(int err)
     case ENXIO: return anderesStatt;
     case ENOENT: return "Datei oder Ordner nicht vorhanden";
     case EIO: return "Ein-/Ausgabefehler";
+    case EWOULDBLOCK: return "ein anderes Programm hält die Datei fest";
     default: return std::strerror(err);
     }
 }
 
-RecordFile::RecordFile(std::string name, std::size_t recordLength)
+RecordFile::RecordFile(std::string name, std::size_t recordLength, Access access)
     : name_(std::move(name)), recordLength_(recordLength)
 {
+    const int mode = access == Access::Read ? O_RDONLY : O_RDWR;
     int err = 0;
-    // A file that appears between the two opens is opened again.
-    for (int attempt = 0; attempt < 2 && fd_ < 0; ++attempt) {
-        fd_ = ::open(name_.c_str(), O_RDWR | openFlags);
-        if (fd_ >= 0 || (err = errno) != ENOENT)
+    // A file that appears between the two opens is opened again. A file that
+    // another program holds a lease on is opened once that program has let it
+    // go, which the first attempt tells it to do.
+    int creates = 0;
+    int waits = 0;
+    for (;;) {
+        fd_ = ::open(name_.c_str(), mode | openFlags);
+        if (fd_ >= 0)
             break;
-        fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_EXCL | openFlags, 0666);
-        if (fd_ >= 0 || (err = errno) != EEXIST)
+        err = errno;
+        if (err == EWOULDBLOCK && waits++ < leaseWaits) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        if (err != ENOENT || creates++ == 2)
+            break;
+        fd_ = ::open(name_.c_str(), mode | O_CREAT | O_EXCL | openFlags, 0666);
+        if (fd_ >= 0)
+            break;
+        if ((err = errno) != EEXIST)
             break;
     }
-    if (fd_ < 0 && writeProtected(err)) {
+    if (fd_ < 0 && access == Access::ReadWrite && writeProtected(err)) {
         writeError_ = err;
         fd_ = ::open(name_.c_str(), O_RDONLY | openFlags);
     }
     if (fd_ < 0)
         fail("Öffnen fehlgeschlagen", err);
+    if (access == Access::Read)
+        writeError_ = EBADF;
 
     struct stat st {};
     int statErr = 0;
@@ -193,7 +215,6 @@ std::uint64_t RecordFile::length() const
 void RecordFile::read(std::uint64_t r, std::uint64_t count, std::uint8_t* buf)
 {
     const auto bytes = static_cast<std::size_t>(count * recordLength_);
-    std::memset(buf, 0, bytes);
     const auto offset = (r - 1) * recordLength_;
     if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) - bytes)
         fail("Lesen fehlgeschlagen", EFBIG);
@@ -203,12 +224,16 @@ void RecordFile::read(std::uint64_t r, std::uint64_t count, std::uint8_t* buf)
         if (k < 0) {
             if (errno == EINTR)
                 continue;
-            fail("Lesen fehlgeschlagen", errno);
+            const int err = errno;
+            std::memset(buf, 0, bytes);
+            fail("Lesen fehlgeschlagen", err);
         }
         if (k == 0)
-            break; // the end of the file: the rest stays 0
+            break; // the end of the file
         done += static_cast<std::size_t>(k);
     }
+    // Bytes past the end of the file read as 0.
+    std::memset(buf + done, 0, bytes - done);
 }
 
 void RecordFile::write(std::uint64_t r, const std::uint8_t* buf)

@@ -21,12 +21,14 @@ private:
 
 class RecordFile {
 public:
-    // Opens the file for reading and writing; a missing file is created empty.
-    // A symbolic link is not followed, nothing blocks, and only a regular file
-    // is taken: anything else in its place is reported. A file that may only
-    // be read is opened for reading, and a write to it fails with the reason
-    // it could not be opened for writing.
-    RecordFile(std::string name, std::size_t recordLength);
+    enum class Access { ReadWrite, Read };
+
+    // Opens the file for reading and writing, or for reading only; a missing
+    // file is created empty. A symbolic link is not followed, nothing blocks,
+    // and only a regular file is taken: anything else in its place is
+    // reported. A file that may only be read is opened for reading, and a
+    // write to it fails with the reason it could not be opened for writing.
+    RecordFile(std::string name, std::size_t recordLength, Access access = Access::ReadWrite);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -35,9 +37,11 @@ public:
     std::uint64_t wholeRecords() const { return length() / recordLength_; }
     std::size_t recordLength() const { return recordLength_; }
     const std::string& name() const { return name_; }
+    // The open file, for a lease on it.
+    int descriptor() const { return fd_; }
 
-    // Reads record r (from 1) into buf, which is cleared first: bytes past
-    // the end of the file read as 0.
+    // Reads record r (from 1) into buf; bytes past the end of the file read
+    // as 0, as if buf had been cleared first.
     void read(std::uint64_t r, std::uint8_t* buf) { read(r, 1, buf); }
     // Reads `count` records from record r on in one go, likewise.
     void read(std::uint64_t r, std::uint64_t count, std::uint8_t* buf);

@@ -2,7 +2,9 @@
 // 15-byte records of "KV2.DAT" and "KV3.DAT".
 #include "game/tests/recorder.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -424,6 +426,50 @@ struct Aenderung {
     std::optional<Bytes> nachher;
 };
 
+// How the change is made: by this process, by another process, or as a new
+// file renamed into the old one's place.
+enum class Weg { HierGeschrieben, AndererProzess, Umbenannt };
+
+const char* wegName(Weg w)
+{
+    switch (w) {
+    case Weg::HierGeschrieben: return "InThisProcess";
+    case Weg::AndererProzess: return "ByAnotherProcess";
+    case Weg::Umbenannt: return "RenamedIntoPlace";
+    }
+    return "?";
+}
+
+void aendere(const Aenderung& a, Weg weg)
+{
+    const auto zeit = fs::last_write_time("KV2.DAT");
+    auto schreiben = [&] {
+        if (!a.nachher) {
+            fs::remove("KV2.DAT");
+        } else if (weg == Weg::Umbenannt) {
+            schreibeDatei("KV2.DAT.neu", *a.nachher);
+            fs::last_write_time("KV2.DAT.neu", zeit);
+            fs::rename("KV2.DAT.neu", "KV2.DAT");
+        } else {
+            schreibeDatei("KV2.DAT", *a.nachher);
+            fs::last_write_time("KV2.DAT", zeit);
+        }
+    };
+    if (weg != Weg::AndererProzess) {
+        schreiben();
+        return;
+    }
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        schreiben();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 void PrintTo(const Aenderung& a, std::ostream* os) { *os << a.name; }
 
 // The key of the start position, which the hens' turn rates first.
@@ -459,7 +505,7 @@ const Aenderung aenderungen[] = {
     {"Removed", saetze({satz(keyS, 4, 4)}), std::nullopt},
 };
 
-class OutsideChange : public MitKol, public ::testing::WithParamInterface<std::tuple<Aenderung, bool>> {
+class OutsideChange : public MitKol, public ::testing::WithParamInterface<std::tuple<Aenderung, Weg, bool>> {
 protected:
     // The hens' credit that a computer hens' turn from the start position
     // takes for that position: its rating is ten times the credit plus 217.
@@ -480,17 +526,11 @@ protected:
 
 TEST_P(OutsideChange, IsSeenByTheNextTurnAndKeptByTheNextStore)
 {
-    const auto& [a, zugVorher] = GetParam();
+    const auto& [a, weg, zugVorher] = GetParam();
     schreibeDatei("KV2.DAT", a.vorher);
-    const auto zeit = fs::last_write_time("KV2.DAT");
     EXPECT_EQ(hennenKreditImZug(), erwartet(a.vorher));
 
-    if (a.nachher) {
-        schreibeDatei("KV2.DAT", *a.nachher);
-        fs::last_write_time("KV2.DAT", zeit);
-    } else {
-        fs::remove("KV2.DAT");
-    }
+    aendere(a, weg);
     Bytes datei = a.nachher.value_or(Bytes{});
     if (zugVorher) {
         EXPECT_EQ(hennenKreditImZug(), erwartet(datei));
@@ -507,11 +547,65 @@ TEST_P(OutsideChange, IsSeenByTheNextTurnAndKeptByTheNextStore)
     EXPECT_EQ(hennenKreditImZug(), erwartet(datei));
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, OutsideChange, ::testing::Combine(::testing::ValuesIn(aenderungen), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Changes, OutsideChange,
+                         ::testing::Combine(::testing::ValuesIn(aenderungen),
+                                            ::testing::Values(Weg::HierGeschrieben, Weg::AndererProzess, Weg::Umbenannt),
+                                            ::testing::Bool()),
                          [](const auto& fall) {
-                             return std::string(std::get<0>(fall.param).name) +
-                                    (std::get<1>(fall.param) ? "_TurnFirst" : "_StoreFirst");
+                             return std::string(std::get<0>(fall.param).name) + "_" + wegName(std::get<1>(fall.param)) +
+                                    (std::get<2>(fall.param) ? "_TurnFirst" : "_StoreFirst");
                          });
+
+// While someone holds the file open for writing no lease can be had: every
+// turn compares the file then, and sees what was written through that
+// descriptor meanwhile.
+TEST_F(Learning, AFileHeldOpenForWritingIsComparedAtEveryTurn)
+{
+    schreibeDatei("KV2.DAT", saetze({satz(keyA, 1, 2)}));
+    const int fd = ::open("KV2.DAT", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const auto zeit = fs::last_write_time("KV2.DAT");
+    {
+        const Kol::LernZug zug(kol);
+        EXPECT_EQ(henne(brettA), 2);
+    }
+    const Bytes neu = satz(keyA, 3, 4);
+    ASSERT_EQ(::pwrite(fd, neu.data(), neu.size(), 0), static_cast<ssize_t>(neu.size()));
+    fs::last_write_time("KV2.DAT", zeit);
+    {
+        const Kol::LernZug zug(kol);
+        EXPECT_EQ(henne(brettA), 4);
+    }
+    ::close(fd);
+}
+
+// Two games in one folder: each one's store reaches the file although the
+// other holds a lease on it, and each sees the other's store at its next turn.
+TEST_F(Learning, TwoGamesInOneFolderSeeEachOthersStores)
+{
+    RecordingScreen screen2;
+    ScriptedRandom random2;
+    Kol zweite(screen2, random2);
+    zweite.init();
+    zweite.Staerke = 1;
+    schreibeDatei("KV2.DAT", saetze({satz(keyA, 1, 2)}));
+
+    for (int runde = 1; runde <= 3; ++runde) {
+        {
+            const Kol::LernZug zug(kol);
+            EXPECT_EQ(henne(brettA), 2 + 2 * (runde - 1)) << "round " << runde;
+        }
+        zweite.zugnummer = 1;
+        zweite.sits[0] = Situation{keyA, 0, 1, 0};
+        zweite.speichern();
+        zweite.speichern();
+        zweite.zugnummer = 0; // no recent position to avoid
+        {
+            const Kol::LernZug zug(zweite);
+            EXPECT_EQ(zweite.erinnern(brettA, zweite.codeHenne), 2 + 2 * runde) << "round " << runde;
+        }
+    }
+}
 
 // A turn looks at the file once: the file as it was when the turn began
 // decides every lookup of the turn, and the next turn looks again.
