@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "results/fenster.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 namespace kolvara::ui {
 

@@ -9,7 +9,7 @@
 
 #include "game/statistics.h"
 #include "results/fenster.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 namespace kolvara::ui {
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "game/kol.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 namespace kolvara::ui {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "game/settings.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 namespace kolvara::ui {
 

@@ -9,9 +9,9 @@
 #include <QScopeGuard>
 
 #include "results/results.h"
+#include "ui/ui.h"
 #include "windows/einst.h"
 #include "windows/infowin.h"
-#include "windows/ui.h"
 
 namespace kolvara::ui {
 

@@ -10,11 +10,12 @@
 #include <QTimer>
 
 #include "game/kol.h"
+#include "ui/ui.h"
 #include "windows/board.h"
 #include "windows/einst.h"
 #include "windows/help.h"
 #include "windows/infowin.h"
-#include "windows/ui.h"
+#include "windows/inputhold.h"
 
 namespace kolvara::ui {
 

@@ -17,10 +17,12 @@
 #include "game/highscore.h"
 #include "results/fenster.h"
 #include "results/results.h"
-#include "results/tests/fenster_helper.h"
-#include "windows/ui.h"
+#include "ui/tests/test_helper.h"
+#include "ui/ui.h"
 
 using namespace kolvara;
+using kolvara::test::leseDatei;
+using kolvara::test::schreibeDatei;
 
 Q_DECLARE_METATYPE(kolvara::Liste)
 
@@ -116,6 +118,10 @@ void tippe(QWidget* ziel, const QString& text)
 class HighscoreFensterTest : public QObject {
     Q_OBJECT
 
+    // For the whole run: every message box is answered, and the program's end
+    // after a file error is thrown.
+    test::Meldungen meldungen;
+    test::ProgrammEnde ende{true};
     std::unique_ptr<QTemporaryDir> dir;
     QString altesVerzeichnis;
     NullScreen screen;
@@ -447,17 +453,17 @@ private slots:
     void fileErrorIsReportedAndEndsTheProgram()
     {
         QVERIFY(QDir().mkdir("KVH.sco"));
-        meldungen.clear();
+        meldungen.texte.clear();
         spielZuEnde(100, "Ja");
         bool beendet = false;
         try {
             ui::zeigeHighscore(Liste::highh, *kol);
-        } catch (const ProgrammEnde&) {
+        } catch (const test::Programmende&) {
             beendet = true;
         }
         QVERIFY(beendet);
-        QCOMPARE(meldungen.size(), 1);
-        QVERIFY(meldungen[0].contains(QStringLiteral("KVH.sco")));
+        QCOMPARE(meldungen.texte.size(), 1);
+        QVERIFY(meldungen.texte[0].contains(QStringLiteral("KVH.sco")));
         QVERIFY(!offenesFenster(Liste::highh));
     }
 
@@ -510,7 +516,6 @@ int main(int argc, char** argv)
     qunsetenv("LC_ALL");
     qputenv("LC_TIME", "de_DE.UTF-8");
     QApplication app(argc, argv);
-    fangeMeldungen();
     HighscoreFensterTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -11,7 +11,7 @@
 #include "game/highscore.h"
 #include "results/fenster.h"
 #include "results/results.h"
-#include "windows/tests/test_helper.h"
+#include "ui/tests/test_helper.h"
 
 using namespace kolvara;
 using kolvara::test::leseDatei;

@@ -15,10 +15,12 @@
 
 #include "game/statistics.h"
 #include "results/results.h"
-#include "results/tests/fenster_helper.h"
-#include "windows/ui.h"
+#include "ui/tests/test_helper.h"
+#include "ui/ui.h"
 
 using namespace kolvara;
+using kolvara::test::leseDatei;
+using kolvara::test::schreibeDatei;
 
 Q_DECLARE_METATYPE(kolvara::StatistikSatz)
 
@@ -65,6 +67,10 @@ const QStringList zahlenLabels = {
 class StatistikFensterTest : public QObject {
     Q_OBJECT
 
+    // For the whole run: every message box is answered, and the program's end
+    // after a file error is thrown.
+    test::Meldungen meldungen;
+    test::ProgrammEnde ende{true};
     std::unique_ptr<QTemporaryDir> dir;
     QString altesVerzeichnis;
 
@@ -269,16 +275,16 @@ private slots:
     void fileErrorIsReportedAndEndsTheProgram()
     {
         QVERIFY(QDir().mkdir("KV.sta"));
-        meldungen.clear();
+        meldungen.texte.clear();
         bool beendet = false;
         try {
             ui::zeigeStatistik();
-        } catch (const ProgrammEnde&) {
+        } catch (const test::Programmende&) {
             beendet = true;
         }
         QVERIFY(beendet);
-        QCOMPARE(meldungen.size(), 1);
-        QVERIFY(meldungen[0].contains(QStringLiteral("KV.sta")));
+        QCOMPARE(meldungen.texte.size(), 1);
+        QVERIFY(meldungen.texte[0].contains(QStringLiteral("KV.sta")));
         QVERIFY(!offenesFenster());
     }
 };
@@ -286,7 +292,6 @@ private slots:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    fangeMeldungen();
     StatistikFensterTest test;
     return QTest::qExec(&test, argc, argv);
 }

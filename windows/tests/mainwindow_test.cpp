@@ -1,6 +1,6 @@
 // The main window: its layout, dragging figures with the mouse, and the game
 // flow through its handlers and its timer.
-#include "test_helper.h"
+#include "windows/tests/kolwindow_helper.h"
 
 #include <initializer_list>
 
@@ -18,8 +18,8 @@
 #include <QWindow>
 
 #include "game/statistics.h"
+#include "ui/ui.h"
 #include "windows/einst.h"
-#include "windows/ui.h"
 
 using namespace kolvara;
 using namespace kolvara::test;

@@ -1,5 +1,5 @@
 // The settings dialog `Einst`, opened from the main window's menu.
-#include "test_helper.h"
+#include "windows/tests/kolwindow_helper.h"
 
 #include <QApplication>
 #include <QLineEdit>

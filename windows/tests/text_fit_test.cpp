@@ -1,6 +1,6 @@
 // Every text of every window shows whole, in the C locale and in a German
 // one: labels, status-bar panels, buttons, check boxes and list items.
-#include "test_helper.h"
+#include "windows/tests/kolwindow_helper.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,7 +18,7 @@
 #include "game/highscore.h"
 #include "game/statistics.h"
 #include "results/fenster.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 using namespace kolvara;
 using namespace kolvara::test;
