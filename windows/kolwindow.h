@@ -11,11 +11,11 @@
 
 #include "game/kol.h"
 #include "ui/ui.h"
-#include "windows/board.h"
 #include "windows/einst.h"
 #include "windows/help.h"
 #include "windows/infowin.h"
 #include "windows/inputhold.h"
+#include "windows/spielfeld.h"
 
 namespace kolvara::ui {
 
@@ -26,7 +26,7 @@ public:
     ~KolWindow() override;
 
     Kol& kol() { return kol_; }
-    Brett* brett() const { return brett_; }
+    Spielfeld* spielfeld() const { return spielfeld_; }
     QTimer* Timer1() const { return Timer1_; }
     HilfeSteuerung& CommonDialog1() { return CommonDialog1_; }
     // The secondary windows of this window while they are open.
@@ -78,7 +78,7 @@ private:
 
     StdRandom random_;
     Kol kol_;
-    Brett* brett_ = nullptr;
+    Spielfeld* spielfeld_ = nullptr;
     QTimer* Timer1_ = nullptr;
     HilfeSteuerung CommonDialog1_;
     QPointer<Einst> einst_;

@@ -29,28 +29,28 @@ QPoint mitte(const QWidget* control)
 
 void ziehe(ui::KolWindow& w, int figur, QPoint ziel, const std::function<void()>& unterwegs)
 {
-    ui::Brett* brett = w.brett();
-    QWidget* f = brett->figur(figur);
+    ui::Spielfeld* feld = w.spielfeld();
+    QWidget* f = feld->figur(figur);
     const QPoint start = mitte(f);
-    QTest::mousePress(brett, Qt::LeftButton, {}, start);
-    QTest::mouseMove(brett, (start + ziel) / 2);
-    QTest::mouseMove(brett, ziel);
+    QTest::mousePress(feld, Qt::LeftButton, {}, start);
+    QTest::mouseMove(feld, (start + ziel) / 2);
+    QTest::mouseMove(feld, ziel);
     if (unterwegs)
         unterwegs();
-    QTest::mouseRelease(brett, Qt::LeftButton, {}, ziel);
+    QTest::mouseRelease(feld, Qt::LeftButton, {}, ziel);
 }
 
 void ziehe(ui::KolWindow& w, int figur, int platz)
 {
-    ziehe(w, figur, mitte(w.brett()->platz(platz)));
+    ziehe(w, figur, mitte(w.spielfeld()->platz(platz)));
 }
 
 void klicke(ui::KolWindow& w, int figur, Qt::MouseButton button)
 {
-    ui::Brett* brett = w.brett();
-    const QPoint wo = mitte(brett->figur(figur));
-    QTest::mousePress(brett, button, {}, wo);
-    QTest::mouseRelease(brett, button, {}, wo);
+    ui::Spielfeld* feld = w.spielfeld();
+    const QPoint wo = mitte(feld->figur(figur));
+    QTest::mousePress(feld, button, {}, wo);
+    QTest::mouseRelease(feld, button, {}, wo);
 }
 
 int figurAuf(const Kol& kol, int platz)

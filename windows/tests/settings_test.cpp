@@ -190,7 +190,7 @@ private slots:
         klicke(d, "ok");
         QCOMPARE(w->kol().PC, -1);
         QCOMPARE(ini(), (QList<int>{-1, 2, 0, 0}));
-        QCOMPARE(w->brett()->panelText(1), QStringLiteral("PC spielt Hennen"));
+        QCOMPARE(w->spielfeld()->panelText(1), QStringLiteral("PC spielt Hennen"));
         QTRY_VERIFY(!w->einst());
 
         d = oeffne(*w);
@@ -225,8 +225,8 @@ private slots:
         QCOMPARE(ini(), (QList<int>{2, 1, 1, 1}));
         Kol& k = w->kol();
         QCOMPARE((QList<int>{k.PC, k.Staerke, k.Lernmodus, k.Einzelzug}), (QList<int>{2, 1, 1, 1}));
-        QCOMPARE(w->brett()->panelText(1), QStringLiteral("PC spielt Fuchs und Hennen"));
-        QCOMPARE(w->brett()->panelText(2), QStringLiteral("Spielstärke 2"));
+        QCOMPARE(w->spielfeld()->panelText(1), QStringLiteral("PC spielt Fuchs und Hennen"));
+        QCOMPARE(w->spielfeld()->panelText(2), QStringLiteral("Spielstärke 2"));
         QVERIFY(!d->isVisible());
         QTRY_VERIFY(!w->einst());
         QCOMPARE(k.figurPlatz, plaetze);
@@ -259,8 +259,8 @@ private slots:
         Kol& k = w->kol();
         QCOMPARE((QList<int>{k.PC, k.Staerke, k.Lernmodus, k.Einzelzug}), (QList<int>{1, 2, 1, 0}));
         QCOMPARE(leseDatei("KV.INI"), vorher);
-        QCOMPARE(w->brett()->panelText(1), QStringLiteral("PC spielt Hennen"));
-        QCOMPARE(w->brett()->panelText(2), QStringLiteral("Spielstärke 3"));
+        QCOMPARE(w->spielfeld()->panelText(1), QStringLiteral("PC spielt Hennen"));
+        QCOMPARE(w->spielfeld()->panelText(2), QStringLiteral("Spielstärke 3"));
     }
 
     // Opening it again while it is open keeps it and the choices made in it.

@@ -238,7 +238,7 @@ private slots:
         for (int p = 1; p <= 3; ++p)
             for (const QString& text : panelTexte[p - 1]) {
                 w->setPanel(p, text.toStdString());
-                falsch << pruefeLabel(w->brett()->statusBar()->panel(p));
+                falsch << pruefeLabel(w->spielfeld()->statusBar()->panel(p));
             }
         falsch.removeAll(QString());
         QVERIFY2(falsch.isEmpty(), qPrintable(falsch.join(u'\n')));
