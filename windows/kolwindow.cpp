@@ -217,12 +217,12 @@ void KolWindow::info_Click()
 
 // ---- Screen ----------------------------------------------------------------
 
-void KolWindow::setFigur(int i, int left, int top)
+void KolWindow::placeFigure(int i, int left, int top)
 {
     spielfeld_->placeFigure(i, left, top);
 }
 
-void KolWindow::glideFigur(int i, int left, int top)
+void KolWindow::glideFigure(int i, int left, int top)
 {
     spielfeld_->glideFigure(i, left, top);
     if (gleitPause_.count() > 0 && isVisible())
@@ -230,7 +230,7 @@ void KolWindow::glideFigur(int i, int left, int top)
     keepAlive();
 }
 
-void KolWindow::showFigur(int i, bool visible)
+void KolWindow::showFigure(int i, bool visible)
 {
     spielfeld_->showFigure(i, visible);
 }

@@ -37,9 +37,9 @@ public:
     static void setGleitPause(std::chrono::microseconds pause) { gleitPause_ = pause; }
 
     // Screen
-    void setFigur(int i, int left, int top) override;
-    void glideFigur(int i, int left, int top) override;
-    void showFigur(int i, bool visible) override;
+    void placeFigure(int i, int left, int top) override;
+    void glideFigure(int i, int left, int top) override;
+    void showFigure(int i, bool visible) override;
     void setDragMode(int i, int mode) override;
     void showLabel(Label label, bool visible) override;
     void setPanel(int panel, const std::string& text) override;

@@ -45,8 +45,8 @@ void stelle(KolWindow& w, std::initializer_list<int> fuechse, std::initializer_l
         k.figurSichtbar[i] = platz != 0;
         k.figurLeft[i] = static_cast<std::int16_t>(platzLeft(platz));
         k.figurTop[i] = static_cast<std::int16_t>(platzTop(platz));
-        w.setFigur(i, k.figurLeft[i], k.figurTop[i]);
-        w.showFigur(i, platz != 0);
+        w.placeFigure(i, k.figurLeft[i], k.figurTop[i]);
+        w.showFigure(i, platz != 0);
         if (platz != 0)
             k.ps[platz % 7][platz / 7] = i < 2 ? k.codeFuchs : k.codeHenne;
     };
@@ -93,9 +93,9 @@ public:
     std::function<void()> beimGleiten;
     std::function<void(Label, bool)> vorLabel;
 
-    void glideFigur(int i, int left, int top) override
+    void glideFigure(int i, int left, int top) override
     {
-        KolWindow::glideFigur(i, left, top);
+        KolWindow::glideFigure(i, left, top);
         if (beimGleiten)
             beimGleiten();
     }
@@ -299,9 +299,9 @@ private slots:
         ui::Spielfeld* b = w->spielfeld();
         const QPoint p17 = mitte(b->platz(17));
         QCOMPARE(b->childAt(p17), b->platz(17));
-        w->setFigur(2, platzLeft(17), platzTop(17));
+        w->placeFigure(2, platzLeft(17), platzTop(17));
         QCOMPARE(b->childAt(p17), b->figur(2));
-        w->setFigur(21, platzLeft(17), platzTop(17));
+        w->placeFigure(21, platzLeft(17), platzTop(17));
         QCOMPARE(b->childAt(p17), b->figur(21));
         b->label(Label::h_zug)->move(b->platz(17)->pos());
         w->showLabel(Label::h_zug, true);
@@ -407,12 +407,12 @@ private slots:
         QSignalSpy drops(b, &ui::Spielfeld::platzDragDrop);
         const QPoint ziel = mitte(b->platz(17));
         if (decke == "figur") {
-            w->setFigur(21, platzLeft(17), platzTop(17));
+            w->placeFigure(21, platzLeft(17), platzTop(17));
         } else if (decke == "label") {
             b->label(Label::spr_msg)->move(b->platz(17)->pos() - QPoint(10, 10));
             w->showLabel(Label::spr_msg, true);
         } else {
-            w->setFigur(5, platzLeft(17), platzTop(17));
+            w->placeFigure(5, platzLeft(17), platzTop(17));
         }
         ziehe(*w, 5, ziel);
         QCOMPARE(drops.count(), 0);
@@ -420,9 +420,9 @@ private slots:
         QCOMPARE(w->kol().zugnummer, 0);
 
         // Uncovered, the same drop is a move.
-        w->setFigur(21, platzLeft(46), platzTop(46));
+        w->placeFigure(21, platzLeft(46), platzTop(46));
         w->showLabel(Label::spr_msg, false);
-        w->setFigur(5, platzLeft(24), platzTop(24));
+        w->placeFigure(5, platzLeft(24), platzTop(24));
         ziehe(*w, 5, ziel);
         QCOMPARE(w->kol().figurPlatz[5], 17);
     }
