@@ -225,8 +225,8 @@ void KolWindow::placeFigure(int i, int left, int top)
 void KolWindow::glideFigure(int i, int left, int top)
 {
     spielfeld_->glideFigure(i, left, top);
-    if (gleitPause_.count() > 0 && isVisible())
-        std::this_thread::sleep_for(gleitPause_);
+    if (glidePause_.count() > 0 && isVisible())
+        std::this_thread::sleep_for(glidePause_);
     keepAlive();
 }
 

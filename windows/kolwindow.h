@@ -34,7 +34,7 @@ public:
     info_win* info() const { return info_; }
 
     // The pause after each of a glide's 100 steps.
-    static void setGleitPause(std::chrono::microseconds pause) { gleitPause_ = pause; }
+    static void setGlidePause(std::chrono::microseconds pause) { glidePause_ = pause; }
 
     // Screen
     void placeFigure(int i, int left, int top) override;
@@ -87,7 +87,7 @@ private:
     InputHold hold_{this};
     bool gezeigt_ = false;
 
-    static inline std::chrono::microseconds gleitPause_{2500};
+    static inline std::chrono::microseconds glidePause_{2500};
 };
 
 } // namespace kolvara::ui

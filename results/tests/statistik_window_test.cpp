@@ -69,18 +69,18 @@ class StatistikFensterTest : public QObject {
 
     // For the whole run: every message box is answered, and the program's end
     // after a file error is thrown.
-    test::Meldungen meldungen;
-    test::ProgrammEnde ende{true};
-    std::unique_ptr<QTemporaryDir> dir;
-    QString altesVerzeichnis;
+    test::Meldungen meldungen_;
+    test::ProgrammEnde ende_{true};
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString altesVerzeichnis_;
 
 private slots:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        altesVerzeichnis = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir->path()));
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        altesVerzeichnis_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_->path()));
     }
 
     void cleanup()
@@ -88,8 +88,8 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(altesVerzeichnis);
-        dir.reset();
+        QDir::setCurrent(altesVerzeichnis_);
+        dir_.reset();
     }
 
     void missingFileShowsNineteenZerosAndIsCreatedEmpty()
@@ -275,7 +275,7 @@ private slots:
     void fileErrorIsReportedAndEndsTheProgram()
     {
         QVERIFY(QDir().mkdir("KV.sta"));
-        meldungen.texte.clear();
+        meldungen_.texte.clear();
         bool beendet = false;
         try {
             ui::zeigeStatistik();
@@ -283,8 +283,8 @@ private slots:
             beendet = true;
         }
         QVERIFY(beendet);
-        QCOMPARE(meldungen.texte.size(), 1);
-        QVERIFY(meldungen.texte[0].contains(QStringLiteral("KV.sta")));
+        QCOMPARE(meldungen_.texte.size(), 1);
+        QVERIFY(meldungen_.texte[0].contains(QStringLiteral("KV.sta")));
         QVERIFY(!offenesFenster());
     }
 };

@@ -14,7 +14,7 @@ void einstellungen(int pc, int staerke, int lernmodus, int einzelzug)
 
 void zeige(ui::KolWindow& w)
 {
-    ui::KolWindow::setGleitPause(std::chrono::microseconds(0));
+    ui::KolWindow::setGlidePause(std::chrono::microseconds(0));
     w.Timer1()->stop();
     w.Timer1()->setInterval(std::chrono::hours(24));
     w.show();

@@ -32,7 +32,7 @@ void zeige(ui::KolWindow& w);
 // A main window (or one of a subclass) shown as `zeige` shows it.
 template <class Fenster = ui::KolWindow> std::unique_ptr<Fenster> zeigeFenster()
 {
-    ui::KolWindow::setGleitPause(std::chrono::microseconds(0));
+    ui::KolWindow::setGlidePause(std::chrono::microseconds(0));
     auto w = std::make_unique<Fenster>();
     zeige(*w);
     return w;

@@ -64,7 +64,7 @@ void stelle(KolWindow& w, std::initializer_list<int> fuechse, std::initializer_l
 class Maler : public QObject {
 public:
     // `bereich`: the part of the widget that its opaque children leave to it.
-    explicit Maler(QWidget* w, QRect bereich = {}) : ganz_(bereich.isNull() ? w->rect() : bereich)
+    explicit Maler(QWidget* w, QRect bereich = {}) : bereich_(bereich.isNull() ? w->rect() : bereich)
     {
         w->installEventFilter(this);
     }
@@ -76,14 +76,14 @@ protected:
     {
         if (e->type() == QEvent::Paint) {
             ++anzahl;
-            if (static_cast<QPaintEvent*>(e)->rect().contains(ganz_))
+            if (static_cast<QPaintEvent*>(e)->rect().contains(bereich_))
                 ++ganz;
         }
         return false;
     }
 
 private:
-    QRect ganz_;
+    QRect bereich_;
 };
 
 // A main window in which a test acts inside the game: after every glide
@@ -524,7 +524,7 @@ private slots:
 
     void runningTimerMakesTheMove()
     {
-        ui::KolWindow::setGleitPause(std::chrono::microseconds(0));
+        ui::KolWindow::setGlidePause(std::chrono::microseconds(0));
         KolWindow w;
         QVERIFY(w.Timer1()->isActive());
         QCOMPARE(w.Timer1()->interval(), 500);

@@ -102,8 +102,8 @@ private slots:
         k.Lernmodus = static_cast<std::int16_t>(felder[2]);
         k.Einzelzug = static_cast<std::int16_t>(felder[3]);
         Einst* d = oeffne(*w);
-        QCOMPARE((QList<int>{d->pc_spielt()->currentIndex(), d->Staerke()->currentIndex(), d->Lernen()->wert(),
-                             d->Einzelzug()->wert()}),
+        QCOMPARE((QList<int>{d->pc_spielt()->currentIndex(), d->Staerke()->currentIndex(), d->Lernen()->value(),
+                             d->Einzelzug()->value()}),
                  anzeige);
         QCOMPARE(d->Lernen()->isEnabled(), lernenAktiv);
         if (anzeige[0] == -1)
@@ -127,15 +127,15 @@ private slots:
         QTest::keyClick(d->Staerke(), Qt::Key_Up); // "1 leicht"
         QCOMPARE(d->Staerke()->currentIndex(), 0);
         QVERIFY(!d->Lernen()->isEnabled());
-        QCOMPARE(d->Lernen()->wert(), 0);
+        QCOMPARE(d->Lernen()->value(), 0);
         QTest::keyClick(d->Staerke(), Qt::Key_Down);
         QCOMPARE(d->Staerke()->currentIndex(), 1);
         QVERIFY(d->Lernen()->isEnabled());
-        QCOMPARE(d->Lernen()->wert(), 0);
+        QCOMPARE(d->Lernen()->value(), 0);
         // A click ticks it again, and clears it; it never greys it.
         for (int wert : {1, 0, 1}) {
             d->Lernen()->click();
-            QCOMPARE(d->Lernen()->wert(), wert);
+            QCOMPARE(d->Lernen()->value(), wert);
         }
         // Typed text that selects no strength leaves learning mode open.
         tippe(d->Staerke(), "1 leich");
