@@ -24,7 +24,7 @@ public:
     explicit HighscoreFenster(Liste art);
 
     // Reads the list's file, shows the ten entries and enters a result that
-    // waits in `kol`. Reads `kol` only here.
+    // waits in `kol`. Uses `kol` only here.
     void Form_Load(Kol& kol);
 
 private:

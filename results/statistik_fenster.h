@@ -18,7 +18,8 @@ public:
     // Builds the window; it is deleted when it is closed.
     StatistikFenster();
 
-    // Fills the number labels from the statistics file, which it only reads.
+    // Fills the number labels from the statistics file; it writes nothing to
+    // it (a missing file is created empty).
     void Form_Load();
 
 private:

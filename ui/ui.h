@@ -24,8 +24,8 @@ void meldung(QWidget* parent, const QString& text);
 // Reports that memory ran out in the same way, and ends the program after OK.
 [[noreturn]] void speicherFehler();
 
-// How the program ends after a file error, on "Beenden" and when the main
-// window is closed; tests replace it.
+// How the program ends after a file error or when memory ran out, on
+// "Beenden" and when the main window is closed; tests replace it.
 extern std::function<void(int)> programmEnde;
 
 // Twips to pixels, 15 twips to a pixel, to the nearest pixel.

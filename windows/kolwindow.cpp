@@ -200,7 +200,10 @@ void KolWindow::help_Click()
     });
 }
 
-void KolWindow::hilfe_Click() {}
+void KolWindow::hilfe_Click()
+{
+    // The menu title "Hilfe": choosing it opens its menu and does nothing else.
+}
 
 void KolWindow::info_Click()
 {

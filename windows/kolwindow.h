@@ -66,7 +66,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Runs one handler: marks it as running and reports a file error.
+    // Runs one handler: marks it as running and reports a file error or
+    // memory running out.
     template <class F> void handler(F&& f);
     // Runs a handler through `handler`. One called while the window repaints
     // itself inside another comes after that one, like the user's input, which

@@ -1,4 +1,5 @@
-// The statistics window: what it shows of "KV.sta" and that it only reads it.
+// The statistics window: what it shows of "KV.sta", and that it writes
+// nothing to it.
 #include <memory>
 
 #include <QApplication>

@@ -44,7 +44,7 @@ private:
     QTimer timer_;
 };
 
-// Thrown by ui::programmEnde while a ProgrammEnde lives.
+// Thrown by ui::programmEnde while a throwing ProgrammEnde lives.
 struct Programmende {
     int code;
 };
