@@ -21,9 +21,9 @@ void Kol::Neu_Click()
     for (int i = 0; i < 22; ++i) {
         figurLeft[i] = static_cast<std::int16_t>(platzLeft(figurPlatz[i]));
         figurTop[i] = static_cast<std::int16_t>(platzTop(figurPlatz[i]));
-        screen.setFigur(i, figurLeft[i], figurTop[i]);
+        screen.placeFigure(i, figurLeft[i], figurTop[i]);
         figurSichtbar[i] = true;
-        screen.showFigur(i, true);
+        screen.showFigure(i, true);
         figurDragMode[i] = 1;
         screen.setDragMode(i, 1);
     }

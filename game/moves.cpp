@@ -40,7 +40,7 @@ void Kol::zug(bool normal)
     if (sofort) {
         figurLeft[i] = static_cast<std::int16_t>(platzLeft(ziel));
         figurTop[i] = static_cast<std::int16_t>(platzTop(ziel));
-        screen.setFigur(i, figurLeft[i], figurTop[i]);
+        screen.placeFigure(i, figurLeft[i], figurTop[i]);
     } else {
         std::int16_t L = figurLeft[i];
         std::int16_t T = figurTop[i];
@@ -51,7 +51,7 @@ void Kol::zug(bool normal)
             T = static_cast<std::int16_t>(T + dT);
             figurLeft[i] = L;
             figurTop[i] = T;
-            screen.glideFigur(i, L, T);
+            screen.glideFigure(i, L, T);
         }
     }
 
@@ -80,7 +80,7 @@ void Kol::zug(bool normal)
         ps[mx][my] = codeLeer;
         const std::int16_t j = figur_index(static_cast<std::int16_t>(7 * my + mx)).value_or(0);
         figurSichtbar[j] = false;
-        screen.showFigur(j, false);
+        screen.showFigure(j, false);
         figurPlatz[j] = 0;
         sanktion(-1, 1, 0);
     } else {

@@ -14,10 +14,10 @@ public:
     virtual ~Screen() = default;
 
     // Figure image i (0..21) takes the Left and Top given.
-    virtual void setFigur(int i, int left, int top) = 0;
+    virtual void placeFigure(int i, int left, int top) = 0;
     // One step of a glide: the image takes the position and is shown there at once.
-    virtual void glideFigur(int i, int left, int top) = 0;
-    virtual void showFigur(int i, bool visible) = 0;
+    virtual void glideFigure(int i, int left, int top) = 0;
+    virtual void showFigure(int i, bool visible) = 0;
     // Drag mode: 0 locked, 1 the user may drag the figure.
     virtual void setDragMode(int i, int mode) = 0;
     // A label shown or hidden is redrawn at once.
@@ -33,9 +33,9 @@ public:
 // A screen that shows nothing, for benchmarks and tools.
 class NullScreen : public Screen {
 public:
-    void setFigur(int, int, int) override {}
-    void glideFigur(int, int, int) override {}
-    void showFigur(int, bool) override {}
+    void placeFigure(int, int, int) override {}
+    void glideFigure(int, int, int) override {}
+    void showFigure(int, bool) override {}
     void setDragMode(int, int) override {}
     void showLabel(Label, bool) override {}
     void setPanel(int, const std::string&) override {}

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "game/highscore.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 namespace kolvara::ui::ergebnis {
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "results/fenster.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 namespace kolvara::ui {
 
@@ -91,56 +91,56 @@ HighscoreFenster::HighscoreFenster(Liste art) : art_(art)
     resize(px(4680), px(l.hoehe));
 
     const QFont kopf = msSansSerif(9.75, true);
-    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Datum"), twips(l.kopfLeft[0], 120, 735, 255));
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Punkte"), twips(l.kopfLeft[1], 120, 975, 375));
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("Name"), twips(l.kopfLeft[2], 120, 1335, 375));
-    Label4 = label(this, QStringLiteral("Label4"), QStringLiteral("Sieg"), twips(l.kopfLeft[3], 120, 1095, 375));
-    for (QLabel* k : {Label1, Label2, Label3, Label4})
+    Label1_ = label(this, QStringLiteral("Label1"), QStringLiteral("Datum"), twips(l.kopfLeft[0], 120, 735, 255));
+    Label2_ = label(this, QStringLiteral("Label2"), QStringLiteral("Punkte"), twips(l.kopfLeft[1], 120, 975, 375));
+    Label3_ = label(this, QStringLiteral("Label3"), QStringLiteral("Name"), twips(l.kopfLeft[2], 120, 1335, 375));
+    Label4_ = label(this, QStringLiteral("Label4"), QStringLiteral("Sieg"), twips(l.kopfLeft[3], 120, 1095, 375));
+    for (QLabel* k : {Label1_, Label2_, Label3_, Label4_})
         k->setFont(kopf);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label3_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label4_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     for (int r = 0; r < listenZeilen; ++r) {
         const int top = l.zeileTop + 360 * r;
-        datum[r] = label(this, zeilenName("datum", r), {}, twips(l.datumLeft, top, 735, 255));
-        score[r] = label(this, zeilenName("score", r), {},
+        datum_[r] = label(this, zeilenName("datum", r), {}, twips(l.datumLeft, top, 735, 255));
+        score_[r] = label(this, zeilenName("score", r), {},
                          twips(l.scoreLeft, top, r == 2 ? l.scoreWidthZeile2 : l.scoreWidth, 255));
-        user[r] = label(this, zeilenName("user", r), {}, twips(l.userLeft, top, r == 9 ? 1575 : 1455, 255));
-        sieg[r] = label(this, zeilenName("sieg", r), {}, twips(l.siegLeft, top, 975, 255));
-        sieg[r]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        user_[r] = label(this, zeilenName("user", r), {}, twips(l.userLeft, top, r == 9 ? 1575 : 1455, 255));
+        sieg_[r] = label(this, zeilenName("sieg", r), {}, twips(l.siegLeft, top, 975, 255));
+        sieg_[r]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
     // The date column keeps its Left and grows as far as this locale's dates
     // need; a locale whose short date would reach the points writes its year
     // with two digits.
-    const QFontMetrics fm = datum[0]->fontMetrics();
-    const int raum = datumRaum(leerraum(datum[0]));
+    const QFontMetrics fm = datum_[0]->fontMetrics();
+    const int raum = datumRaum(leerraum(datum_[0]));
     kurzesJahr_ = datumBreite(fm, false) > raum;
     const int spalte = std::min(datumBreite(fm, kurzesJahr_), raum);
-    for (QLabel* d : datum)
+    for (QLabel* d : datum_)
         if (spalte > d->width())
             d->resize(spalte, d->height());
 
-    ok = knopf(this, QStringLiteral("ok"), QStringLiteral("OK"), twips(l.okLeft, l.okTop, 1575, 375));
-    Abbruch = knopf(this, QStringLiteral("Abbruch"), QStringLiteral("Abbruch"),
+    ok_ = knopf(this, QStringLiteral("ok"), QStringLiteral("OK"), twips(l.okLeft, l.okTop, 1575, 375));
+    Abbruch_ = knopf(this, QStringLiteral("Abbruch"), QStringLiteral("Abbruch"),
                     twips(l.abbruchLeft, l.abbruchTop, 1695, 375));
     // The name boxes lie over the left part of the name labels.
     for (int r = 0; r < listenZeilen; ++r) {
-        name1[r] = new QLineEdit(this);
-        name1[r]->setObjectName(zeilenName("name1", r));
-        name1[r]->setGeometry(twips(l.userLeft, l.zeileTop + 360 * r, 1335, 285));
-        name1[r]->hide();
-        connect(name1[r], &QLineEdit::textChanged, this,
+        name1_[r] = new QLineEdit(this);
+        name1_[r]->setObjectName(zeilenName("name1", r));
+        name1_[r]->setGeometry(twips(l.userLeft, l.zeileTop + 360 * r, 1335, 285));
+        name1_[r]->hide();
+        connect(name1_[r], &QLineEdit::textChanged, this,
                 [this, r] { name1_Change(static_cast<std::int16_t>(r)); });
     }
 
-    setTabOrder(name1[0], ok);
-    setTabOrder(ok, Abbruch);
-    setTabOrder(Abbruch, name1[1]);
+    setTabOrder(name1_[0], ok_);
+    setTabOrder(ok_, Abbruch_);
+    setTabOrder(Abbruch_, name1_[1]);
     for (int r = 1; r + 1 < listenZeilen; ++r)
-        setTabOrder(name1[r], name1[r + 1]);
+        setTabOrder(name1_[r], name1_[r + 1]);
 
-    connect(ok, &QPushButton::clicked, this, &HighscoreFenster::ok_Click);
-    connect(Abbruch, &QPushButton::clicked, this, &HighscoreFenster::Abbruch_Click);
+    connect(ok_, &QPushButton::clicked, this, &HighscoreFenster::ok_Click);
+    connect(Abbruch_, &QPushButton::clicked, this, &HighscoreFenster::Abbruch_Click);
 }
 
 void HighscoreFenster::Form_Load(Kol& kol)
@@ -148,16 +148,16 @@ void HighscoreFenster::Form_Load(Kol& kol)
     laden();
     anzeigen(kol);
     // The focus goes to the first control in the tab order that can take it.
-    if (!name1[0]->isHidden())
-        name1[0]->setFocus();
+    if (!name1_[0]->isHidden())
+        name1_[0]->setFocus();
     else
-        ok->setFocus();
+        ok_->setFocus();
 }
 
 void HighscoreFenster::laden()
 {
     try {
-        liste = leseScoreliste(scoreDatei(art_));
+        liste_ = leseScoreliste(scoreDatei(art_));
     } catch (const FileError& fehler) {
         dateiFehler(fehler);
     } catch (const std::bad_alloc&) {
@@ -168,7 +168,7 @@ void HighscoreFenster::laden()
 void HighscoreFenster::speichern()
 {
     try {
-        schreibeScoreliste(scoreDatei(art_), liste);
+        schreibeScoreliste(scoreDatei(art_), liste_);
     } catch (const FileError& fehler) {
         dateiFehler(fehler);
     } catch (const std::bad_alloc&) {
@@ -178,20 +178,20 @@ void HighscoreFenster::speichern()
 
 void HighscoreFenster::zeigeZeile(int r)
 {
-    const Scoresatz& s = liste[static_cast<std::size_t>(r)];
-    datum[r]->setText(datumText(s.spielDatum, kurzesJahr_));
-    score[r]->setText(QString::number(s.punktzahl));
-    user[r]->setText(vonWindows1252(bisNul(s.spielerName)));
-    sieg[r]->setText(vonWindows1252(bisNul(s.siegText)));
+    const Scoresatz& s = liste_[static_cast<std::size_t>(r)];
+    datum_[r]->setText(datumText(s.spielDatum, kurzesJahr_));
+    score_[r]->setText(QString::number(s.punktzahl));
+    user_[r]->setText(vonWindows1252(bisNul(s.spielerName)));
+    sieg_[r]->setText(vonWindows1252(bisNul(s.siegText)));
 
     // A text wider than its column takes room up to a blank before the next
     // column's text: the date up to the points, the points up to the name, the
     // name up to the centred win text.
-    const int leer = leerraum(datum[r]);
-    breitGenug(datum[r], score[r]->x() - leer);
-    breitGenug(score[r], user[r]->x() - leer);
-    const int siegText = sieg[r]->x() + (sieg[r]->width() - sieg[r]->fontMetrics().horizontalAdvance(sieg[r]->text())) / 2;
-    breitGenug(user[r], siegText - leer);
+    const int leer = leerraum(datum_[r]);
+    breitGenug(datum_[r], score_[r]->x() - leer);
+    breitGenug(score_[r], user_[r]->x() - leer);
+    const int siegText = sieg_[r]->x() + (sieg_[r]->width() - sieg_[r]->fontMetrics().horizontalAdvance(sieg_[r]->text())) / 2;
+    breitGenug(user_[r], siegText - leer);
 }
 
 void HighscoreFenster::anzeigen(Kol& kol)
@@ -207,19 +207,19 @@ void HighscoreFenster::anzeigen(Kol& kol)
 
 void HighscoreFenster::einfuegen(std::int16_t punkte, const std::string& siegText)
 {
-    neuIndex = kolvara::einfuegen(liste, punkte, siegText, heute());
-    if (neuIndex >= listenZeilen)
+    neuIndex_ = kolvara::einfuegen(liste_, punkte, siegText, heute());
+    if (neuIndex_ >= listenZeilen)
         return;
-    for (int r = neuIndex; r < listenZeilen; ++r)
+    for (int r = neuIndex_; r < listenZeilen; ++r)
         zeigeZeile(r);
-    name1[neuIndex]->show();
+    name1_[neuIndex_]->show();
 }
 
 void HighscoreFenster::name1_Change(std::int16_t Index)
 {
     // Only the box of row neuIndex is ever shown. The label under it stays as it is.
-    liste[static_cast<std::size_t>(neuIndex)].spielerName =
-        festerText<15>(alsWindows1252(name1[Index]->text(), 15));
+    liste_[static_cast<std::size_t>(neuIndex_)].spielerName =
+        festerText<15>(alsWindows1252(name1_[Index]->text(), 15));
 }
 
 void HighscoreFenster::ok_Click()

@@ -24,7 +24,7 @@ public:
     explicit HighscoreFenster(Liste art);
 
     // Reads the list's file, shows the ten entries and enters a result that
-    // waits in `kol`. Reads `kol` only here.
+    // waits in `kol`. Uses `kol` only here.
     void Form_Load(Kol& kol);
 
 private:
@@ -40,20 +40,20 @@ private:
 
     Liste art_;
     bool kurzesJahr_ = false; // the dates with a two-digit year, so that they fit
-    Scoreliste liste{};
-    std::int16_t neuIndex = keinEintrag;
+    Scoreliste liste_{};
+    std::int16_t neuIndex_ = keinEintrag;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    std::array<QLabel*, listenZeilen> datum{};
-    std::array<QLabel*, listenZeilen> score{};
-    std::array<QLabel*, listenZeilen> user{};
-    std::array<QLabel*, listenZeilen> sieg{};
-    std::array<QLineEdit*, listenZeilen> name1{};
-    QPushButton* ok = nullptr;
-    QPushButton* Abbruch = nullptr;
+    QLabel* Label1_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    std::array<QLabel*, listenZeilen> datum_{};
+    std::array<QLabel*, listenZeilen> score_{};
+    std::array<QLabel*, listenZeilen> user_{};
+    std::array<QLabel*, listenZeilen> sieg_{};
+    std::array<QLineEdit*, listenZeilen> name1_{};
+    QPushButton* ok_ = nullptr;
+    QPushButton* Abbruch_ = nullptr;
 };
 
 } // namespace kolvara::ui

@@ -6,7 +6,7 @@
 
 #include "results/highscore_fenster.h"
 #include "results/statistik_fenster.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 namespace kolvara::ui {
 

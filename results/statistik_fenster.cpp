@@ -9,7 +9,7 @@
 
 #include "game/statistics.h"
 #include "results/fenster.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 namespace kolvara::ui {
 
@@ -106,25 +106,25 @@ StatistikFenster::StatistikFenster()
     resize(px(6030), px(6105));
 
     text(this, "Label1", "Spiele gesamt:", {240, 360, 1215, 255}, 2640, 720);
-    Spiele = label(this, QStringLiteral("Spiele"), {}, twips(2640, 360, 1215, 255));
+    Spiele_ = label(this, QStringLiteral("Spiele"), {}, twips(2640, 360, 1215, 255));
     text(this, "abgebrochen", "abgebrochene:", {240, 720, 1575, 255}, 2640, 1200);
-    abbruch = label(this, QStringLiteral("abbruch"), {}, twips(2640, 720, 1335, 255));
+    abbruch_ = label(this, QStringLiteral("abbruch"), {}, twips(2640, 720, 1335, 255));
 
-    Command1 = new QPushButton(QStringLiteral("Ok"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
-    Command1->setGeometry(twips(4200, 360, 1335, 375));
-    connect(Command1, &QPushButton::clicked, this, &StatistikFenster::Command1_Click);
+    Command1_ = new QPushButton(QStringLiteral("Ok"), this);
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    Command1_->setAutoDefault(false);
+    Command1_->setGeometry(twips(4200, 360, 1335, 375));
+    connect(Command1_, &QPushButton::clicked, this, &StatistikFenster::Command1_Click);
 
-    Lernmodus = new Rahmen(this, QStringLiteral("Lernmodus"), QStringLiteral("Lernmodus"), twips(240, 1200, 5535, 1695));
-    text(Lernmodus, "gelernt", "Spiele im Lernmodus:", {120, 480, 1695, 255}, 2520, 840);
-    gelernte = label(Lernmodus, QStringLiteral("gelernte"), {}, twips(2520, 480, 1095, 375));
-    text(Lernmodus, "Label3", "Bewertete Züge:", {120, 840, 1695, 255}, 2520, 1200);
-    Zuge = label(Lernmodus, QStringLiteral("Zuge"), {}, twips(2520, 840, 1335, 255));
-    text(Lernmodus, "Neue", "Neue Züge aus letztem Spiel:", {120, 1200, 2295, 375}, 2520, 1665);
-    Zugaenge = label(Lernmodus, QStringLiteral("Zugaenge"), {}, twips(2520, 1200, 735, 255));
+    Lernmodus_ = new Rahmen(this, QStringLiteral("Lernmodus"), QStringLiteral("Lernmodus"), twips(240, 1200, 5535, 1695));
+    text(Lernmodus_, "gelernt", "Spiele im Lernmodus:", {120, 480, 1695, 255}, 2520, 840);
+    gelernte_ = label(Lernmodus_, QStringLiteral("gelernte"), {}, twips(2520, 480, 1095, 375));
+    text(Lernmodus_, "Label3", "Bewertete Züge:", {120, 840, 1695, 255}, 2520, 1200);
+    Zuge_ = label(Lernmodus_, QStringLiteral("Zuge"), {}, twips(2520, 840, 1335, 255));
+    text(Lernmodus_, "Neue", "Neue Züge aus letztem Spiel:", {120, 1200, 2295, 375}, 2520, 1665);
+    Zugaenge_ = label(Lernmodus_, QStringLiteral("Zugaenge"), {}, twips(2520, 1200, 735, 255));
 
-    Frame1 = new Rahmen(this, QStringLiteral("Frame1"), QStringLiteral("Siege"), twips(240, 3120, 5535, 2775));
+    Frame1_ = new Rahmen(this, QStringLiteral("Frame1"), QStringLiteral("Siege"), twips(240, 3120, 5535, 2775));
     // Each with the next label or line of the grid to its right and below it.
     struct Text {
         const char* name;
@@ -142,21 +142,21 @@ StatistikFenster::StatistikFenster()
         {"Label15", "Gesamt", 360, 2280, 615, 1440, 2520},
     };
     for (const Text& t : texte)
-        text(Frame1, t.name, t.text, {t.left, t.top, t.width, 255}, t.rechts, t.unten);
+        text(Frame1_, t.name, t.text, {t.left, t.top, t.width, 255}, t.rechts, t.unten);
 
     // Cells 0..5 the computer's, 6..11 the user's, by row and strength; 12 and 13 the totals.
     constexpr int zeilenTop[] = {1320, 1800};
     constexpr int spaltenLeft[] = {1560, 2160, 2760, 3360, 3960, 4560};
     for (int k = 0; k < 12; ++k) {
         const int spieler = k / 6, zeile = (k / 3) % 2, staerke = k % 3;
-        wert[k] = label(Frame1, QStringLiteral("wert(%1)").arg(k), {},
+        wert_[k] = label(Frame1_, QStringLiteral("wert(%1)").arg(k), {},
                         twips(spaltenLeft[3 * spieler + staerke], zeilenTop[zeile], 375, 255));
     }
-    wert[12] = label(Frame1, QStringLiteral("wert(12)"), {}, twips(2160, 2280, 375, 255));
-    wert[13] = label(Frame1, QStringLiteral("wert(13)"), {}, twips(3960, 2280, 375, 255));
+    wert_[12] = label(Frame1_, QStringLiteral("wert(12)"), {}, twips(2160, 2280, 375, 255));
+    wert_[13] = label(Frame1_, QStringLiteral("wert(13)"), {}, twips(3960, 2280, 375, 255));
 
     for (const Linie& l : linien)
-        zieheLinie(Frame1, l);
+        zieheLinie(Frame1_, l);
 }
 
 void StatistikFenster::Form_Load()
@@ -168,11 +168,11 @@ void StatistikFenster::Form_Load()
         dateiFehler(fehler);
     }
 
-    Spiele->setText(zahl(s.gestartet));
-    abbruch->setText(zahl(static_cast<std::int16_t>(s.gestartet - s.abgeschlossen)));
-    gelernte->setText(zahl(s.lernSpiele));
-    Zuge->setText(zahl(s.bewerteteZuege));
-    Zugaenge->setText(zahl(s.letzteNeueZuege));
+    Spiele_->setText(zahl(s.gestartet));
+    abbruch_->setText(zahl(static_cast<std::int16_t>(s.gestartet - s.abgeschlossen)));
+    gelernte_->setText(zahl(s.lernSpiele));
+    Zuge_->setText(zahl(s.bewerteteZuege));
+    Zugaenge_->setText(zahl(s.letzteNeueZuege));
 
     const std::array<std::int16_t, 12> werte = {
         s.pcHennenSiege[0],   s.pcHennenSiege[1],   s.pcHennenSiege[2],
@@ -181,18 +181,18 @@ void StatistikFenster::Form_Load()
         s.userFuchsSiege[0],  s.userFuchsSiege[1],  s.userFuchsSiege[2]};
     std::int16_t computer = 0, spieler = 0;
     for (int k = 0; k < 12; ++k) {
-        wert[k]->setText(zahl(werte[k]));
+        wert_[k]->setText(zahl(werte[k]));
         std::int16_t& summe = k < 6 ? computer : spieler;
         summe = static_cast<std::int16_t>(summe + werte[k]); // wraps like the counters
     }
-    wert[12]->setText(zahl(computer));
-    wert[13]->setText(zahl(spieler));
+    wert_[12]->setText(zahl(computer));
+    wert_[13]->setText(zahl(spieler));
 
     // A number wider than its label takes room up to the next line of the grid.
     constexpr int rechteLinie[14] = {2040, 2640, 3240, 2040, 2640, 3240, 3840, 4440, 5040,
                                      3840, 4440, 5040, 3240, 5040};
     for (int k = 0; k < 14; ++k)
-        breitGenug(wert[k], px(rechteLinie[k]) - 1);
+        breitGenug(wert_[k], px(rechteLinie[k]) - 1);
 }
 
 void StatistikFenster::Command1_Click()

@@ -18,21 +18,22 @@ public:
     // Builds the window; it is deleted when it is closed.
     StatistikFenster();
 
-    // Fills the number labels from the statistics file, which it only reads.
+    // Fills the number labels from the statistics file; it writes nothing to
+    // it (a missing file is created empty).
     void Form_Load();
 
 private:
     void Command1_Click();
 
-    QLabel* Spiele = nullptr;
-    QLabel* abbruch = nullptr;
-    QLabel* gelernte = nullptr;
-    QLabel* Zuge = nullptr;
-    QLabel* Zugaenge = nullptr;
-    std::array<QLabel*, 14> wert{};
-    QFrame* Lernmodus = nullptr;
-    QFrame* Frame1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel* Spiele_ = nullptr;
+    QLabel* abbruch_ = nullptr;
+    QLabel* gelernte_ = nullptr;
+    QLabel* Zuge_ = nullptr;
+    QLabel* Zugaenge_ = nullptr;
+    std::array<QLabel*, 14> wert_{};
+    QFrame* Lernmodus_ = nullptr;
+    QFrame* Frame1_ = nullptr;
+    QPushButton* Command1_ = nullptr;
 };
 
 } // namespace kolvara::ui

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "game/settings.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 namespace kolvara::ui {
 
@@ -39,7 +39,7 @@ void AuswahlFeld::getippt(const QString& text)
 
 Kontrollfeld::Kontrollfeld(const QString& text, QWidget* parent) : QCheckBox(text, parent) {}
 
-int Kontrollfeld::wert() const
+int Kontrollfeld::value() const
 {
     switch (checkState()) {
     case Qt::Checked: return 1;
@@ -48,15 +48,15 @@ int Kontrollfeld::wert() const
     }
 }
 
-void Kontrollfeld::setWert(int wert)
+void Kontrollfeld::setValue(int value)
 {
     // Values other than 0, 1 and 2 only come from a settings file the program
     // did not write; they are shown as clear.
-    if (wert == 2) {
+    if (value == 2) {
         setTristate(true);
         setCheckState(Qt::PartiallyChecked);
     } else {
-        setCheckState(wert == 1 ? Qt::Checked : Qt::Unchecked);
+        setCheckState(value == 1 ? Qt::Checked : Qt::Unchecked);
     }
 }
 
@@ -137,8 +137,8 @@ void Einst::Form_Load()
     // An index outside the list selects no item.
     pc_spielt_->setCurrentIndex(kol_.PC);
     Staerke_->setCurrentIndex(kol_.Staerke);
-    Lernen_->setWert(kol_.Lernmodus);
-    Einzelzug_->setWert(kol_.Einzelzug);
+    Lernen_->setValue(kol_.Lernmodus);
+    Einzelzug_->setValue(kol_.Einzelzug);
     ausgleich();
 }
 
@@ -147,7 +147,7 @@ void Einst::ausgleich()
 {
     if (Staerke_->currentIndex() == 0) {
         Lernen_->setEnabled(false);
-        Lernen_->setWert(0);
+        Lernen_->setValue(0);
     } else {
         Lernen_->setEnabled(true);
     }
@@ -157,8 +157,8 @@ void Einst::ok_Click()
 {
     kol_.PC = static_cast<std::int16_t>(pc_spielt_->currentIndex());
     kol_.Staerke = static_cast<std::int16_t>(Staerke_->currentIndex());
-    kol_.Lernmodus = static_cast<std::int16_t>(Lernen_->wert());
-    kol_.Einzelzug = static_cast<std::int16_t>(Einzelzug_->wert());
+    kol_.Lernmodus = static_cast<std::int16_t>(Lernen_->value());
+    kol_.Einzelzug = static_cast<std::int16_t>(Einzelzug_->value());
     try {
         schreibeEinstellungen({kol_.PC, kol_.Staerke, kol_.Lernmodus, kol_.Einzelzug});
     } catch (const FileError& fehler) {

@@ -29,8 +29,8 @@ class Kontrollfeld : public QCheckBox {
     Q_OBJECT
 public:
     Kontrollfeld(const QString& text, QWidget* parent);
-    int wert() const;
-    void setWert(int wert);
+    int value() const;
+    void setValue(int value);
 
 protected:
     void nextCheckState() override;

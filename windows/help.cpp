@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include "game/recordfile.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 namespace kolvara::ui {
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 namespace kolvara::ui {
 

@@ -9,9 +9,9 @@
 #include <QScopeGuard>
 
 #include "results/results.h"
+#include "ui/ui.h"
 #include "windows/einst.h"
 #include "windows/infowin.h"
-#include "windows/ui.h"
 
 namespace kolvara::ui {
 
@@ -28,18 +28,18 @@ KolWindow::KolWindow()
     // The board keeps its place and size whatever size the window takes.
     auto* flaeche = new QWidget(this);
     weiss(flaeche);
-    brett_ = new Brett(flaeche);
+    spielfeld_ = new Spielfeld(flaeche);
     setCentralWidget(flaeche);
     baueMenue();
-    resize(Brett::breite, menuBar()->sizeHint().height() + Brett::hoehe);
+    resize(Spielfeld::breite, menuBar()->sizeHint().height() + Spielfeld::hoehe);
 
     for (int i = 0; i < 22; ++i) {
-        brett_->setFigur(i, kol_.figurLeft[i], kol_.figurTop[i]);
-        brett_->zeigeFigur(i, kol_.figurSichtbar[i]);
-        brett_->figur(i)->setDragMode(kol_.figurDragMode[i]);
+        spielfeld_->placeFigure(i, kol_.figurLeft[i], kol_.figurTop[i]);
+        spielfeld_->showFigure(i, kol_.figurSichtbar[i]);
+        spielfeld_->figur(i)->setDragMode(kol_.figurDragMode[i]);
     }
-    connect(brett_, &Brett::platzDragDrop, this, &KolWindow::platz_DragDrop);
-    connect(brett_, &Brett::figurMouseDown, this, &KolWindow::figur_MouseDown);
+    connect(spielfeld_, &Spielfeld::platzDragDrop, this, &KolWindow::platz_DragDrop);
+    connect(spielfeld_, &Spielfeld::figurMouseDown, this, &KolWindow::figur_MouseDown);
 
     handler([this] { kol_.Form_Load(); });
 
@@ -150,7 +150,7 @@ void KolWindow::Timer1_Timer()
     // A tick inside another handler (in its message box or while it lets the
     // window repaint) or during a drag waits: the move that is due is made by
     // a later tick.
-    if (laufend_ > 0 || brett_->gezogen() >= 0 || QApplication::activeModalWidget())
+    if (laufend_ > 0 || spielfeld_->gezogen() >= 0 || QApplication::activeModalWidget())
         return;
     Timer1_->stop();
     runHandler([this] { kol_.Timer1_Timer(); });
@@ -200,7 +200,10 @@ void KolWindow::help_Click()
     });
 }
 
-void KolWindow::hilfe_Click() {}
+void KolWindow::hilfe_Click()
+{
+    // The menu title "Hilfe": choosing it opens its menu and does nothing else.
+}
 
 void KolWindow::info_Click()
 {
@@ -217,38 +220,38 @@ void KolWindow::info_Click()
 
 // ---- Screen ----------------------------------------------------------------
 
-void KolWindow::setFigur(int i, int left, int top)
+void KolWindow::placeFigure(int i, int left, int top)
 {
-    brett_->setFigur(i, left, top);
+    spielfeld_->placeFigure(i, left, top);
 }
 
-void KolWindow::glideFigur(int i, int left, int top)
+void KolWindow::glideFigure(int i, int left, int top)
 {
-    brett_->gleiteFigur(i, left, top);
-    if (gleitPause_.count() > 0 && isVisible())
-        std::this_thread::sleep_for(gleitPause_);
+    spielfeld_->glideFigure(i, left, top);
+    if (glidePause_.count() > 0 && isVisible())
+        std::this_thread::sleep_for(glidePause_);
     keepAlive();
 }
 
-void KolWindow::showFigur(int i, bool visible)
+void KolWindow::showFigure(int i, bool visible)
 {
-    brett_->zeigeFigur(i, visible);
+    spielfeld_->showFigure(i, visible);
 }
 
 void KolWindow::setDragMode(int i, int mode)
 {
-    brett_->figur(i)->setDragMode(mode);
+    spielfeld_->figur(i)->setDragMode(mode);
 }
 
 void KolWindow::showLabel(Label label, bool visible)
 {
-    brett_->zeigeLabel(label, visible);
+    spielfeld_->showLabel(label, visible);
     keepAlive();
 }
 
 void KolWindow::setPanel(int panel, const std::string& text)
 {
-    brett_->setPanel(panel, QString::fromStdString(text));
+    spielfeld_->setPanel(panel, QString::fromStdString(text));
     keepAlive();
 }
 

@@ -10,11 +10,12 @@
 #include <QTimer>
 
 #include "game/kol.h"
-#include "windows/board.h"
+#include "ui/ui.h"
 #include "windows/einst.h"
 #include "windows/help.h"
 #include "windows/infowin.h"
-#include "windows/ui.h"
+#include "windows/inputhold.h"
+#include "windows/spielfeld.h"
 
 namespace kolvara::ui {
 
@@ -25,7 +26,7 @@ public:
     ~KolWindow() override;
 
     Kol& kol() { return kol_; }
-    Brett* brett() const { return brett_; }
+    Spielfeld* spielfeld() const { return spielfeld_; }
     QTimer* Timer1() const { return Timer1_; }
     HilfeSteuerung& CommonDialog1() { return CommonDialog1_; }
     // The secondary windows of this window while they are open.
@@ -33,12 +34,12 @@ public:
     info_win* info() const { return info_; }
 
     // The pause after each of a glide's 100 steps.
-    static void setGleitPause(std::chrono::microseconds pause) { gleitPause_ = pause; }
+    static void setGlidePause(std::chrono::microseconds pause) { glidePause_ = pause; }
 
     // Screen
-    void setFigur(int i, int left, int top) override;
-    void glideFigur(int i, int left, int top) override;
-    void showFigur(int i, bool visible) override;
+    void placeFigure(int i, int left, int top) override;
+    void glideFigure(int i, int left, int top) override;
+    void showFigure(int i, bool visible) override;
     void setDragMode(int i, int mode) override;
     void showLabel(Label label, bool visible) override;
     void setPanel(int panel, const std::string& text) override;
@@ -65,7 +66,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Runs one handler: marks it as running and reports a file error.
+    // Runs one handler: marks it as running and reports a file error or
+    // memory running out.
     template <class F> void handler(F&& f);
     // Runs a handler through `handler`. One called while the window repaints
     // itself inside another comes after that one, like the user's input, which
@@ -77,7 +79,7 @@ private:
 
     StdRandom random_;
     Kol kol_;
-    Brett* brett_ = nullptr;
+    Spielfeld* spielfeld_ = nullptr;
     QTimer* Timer1_ = nullptr;
     HilfeSteuerung CommonDialog1_;
     QPointer<Einst> einst_;
@@ -86,7 +88,7 @@ private:
     InputHold hold_{this};
     bool gezeigt_ = false;
 
-    static inline std::chrono::microseconds gleitPause_{2500};
+    static inline std::chrono::microseconds glidePause_{2500};
 };
 
 } // namespace kolvara::ui

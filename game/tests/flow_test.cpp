@@ -101,7 +101,7 @@ TEST_F(Flow, NewGameCountsItPutsEveryFigureOnItsStartPlaceAndUnlocksIt)
     kol.Form_Load();
     // Leftovers of an earlier game: a captured hen, a fox off its place, a due move, the jump label.
     kol.figurSichtbar[9] = false;
-    screen.showFigur(9, false);
+    screen.showFigure(9, false);
     kol.figurLeft[0] = 777;
     screen.showLabel(Label::spr_msg, true);
     kol.pcZug = 2;

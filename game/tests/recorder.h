@@ -36,20 +36,20 @@ public:
     std::vector<Liste> highscores;
     std::vector<std::string> log; // every call but glide steps, in order
 
-    void setFigur(int i, int left, int top) override
+    void placeFigure(int i, int left, int top) override
     {
         figur[i].left = left;
         figur[i].top = top;
         log.push_back("setFigur " + std::to_string(i));
     }
-    void glideFigur(int i, int left, int top) override
+    void glideFigure(int i, int left, int top) override
     {
         figur[i].left = left;
         figur[i].top = top;
         ++figur[i].glideSteps;
         figur[i].glidePath.emplace_back(left, top);
     }
-    void showFigur(int i, bool visible) override
+    void showFigure(int i, bool visible) override
     {
         figur[i].visible = visible;
         log.push_back((visible ? "show " : "hide ") + std::to_string(i));

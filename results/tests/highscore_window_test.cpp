@@ -17,10 +17,12 @@
 #include "game/highscore.h"
 #include "results/fenster.h"
 #include "results/results.h"
-#include "results/tests/fenster_helper.h"
-#include "windows/ui.h"
+#include "ui/tests/test_helper.h"
+#include "ui/ui.h"
 
 using namespace kolvara;
+using kolvara::test::leseDatei;
+using kolvara::test::schreibeDatei;
 
 Q_DECLARE_METATYPE(kolvara::Liste)
 
@@ -116,35 +118,39 @@ void tippe(QWidget* ziel, const QString& text)
 class HighscoreFensterTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    QString altesVerzeichnis;
-    NullScreen screen;
-    StdRandom random;
-    std::unique_ptr<Kol> kol;
+    // For the whole run: every message box is answered, and the program's end
+    // after a file error is thrown.
+    test::Meldungen meldungen_;
+    test::ProgrammEnde ende_{true};
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString altesVerzeichnis_;
+    NullScreen screen_;
+    StdRandom random_;
+    std::unique_ptr<Kol> kol_;
 
     void spielZuEnde(std::int16_t score, const char* sieg, bool fuchs_null = false)
     {
-        kol->sw_spielende = true;
-        kol->score = score;
-        kol->u_is_sieger = sieg;
-        kol->fuchs_null = fuchs_null;
+        kol_->sw_spielende = true;
+        kol_->score = score;
+        kol_->u_is_sieger = sieg;
+        kol_->fuchs_null = fuchs_null;
     }
 
     QWidget* zeige(Liste l)
     {
-        ui::zeigeHighscore(l, *kol);
+        ui::zeigeHighscore(l, *kol_);
         return offenesFenster(l);
     }
 
 private slots:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        altesVerzeichnis = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir->path()));
-        kol = std::make_unique<Kol>(screen, random);
-        kol->u_is_sieger = "    ";
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        altesVerzeichnis_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        kol_ = std::make_unique<Kol>(screen_, random_);
+        kol_->u_is_sieger = "    ";
     }
 
     void cleanup()
@@ -152,8 +158,8 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(altesVerzeichnis);
-        dir.reset();
+        QDir::setCurrent(altesVerzeichnis_);
+        dir_.reset();
     }
 
     void missingFileShowsTenEmptyRowsAndOkWritesZeros_data()
@@ -197,7 +203,7 @@ private slots:
         QWidget* w = zeige(liste);
         const double nachher = ui::ergebnis::heute();
         QVERIFY(w);
-        QVERIFY(!kol->sw_spielende);
+        QVERIFY(!kol_->sw_spielende);
         QVERIFY(namensfeld(w, 0)->isVisible());
         QCOMPARE(sichtbareNamensfelder(w), 1);
         QCOMPARE(w->focusWidget(), namensfeld(w, 0));
@@ -237,13 +243,13 @@ private slots:
         QFETCH(bool, fuchsNull);
         QFETCH(bool, eingetragen);
         spielZuEnde(static_cast<std::int16_t>(score), "Ja", fuchsNull);
-        kol->sw_spielende = sw;
+        kol_->sw_spielende = sw;
         QWidget* w = zeige(liste);
         QVERIFY(w);
         QCOMPARE(namensfeld(w, 0)->isVisible(), eingetragen);
         QCOMPARE(text(w, "score(0)"), eingetragen ? QString::number(score) : QStringLiteral("0"));
         // Cleared when the result was entered, kept when the list did not take it.
-        QCOMPARE(kol->sw_spielende, sw && !eingetragen);
+        QCOMPARE(kol_->sw_spielende, sw && !eingetragen);
     }
 
     void scoreBelowAllTenChangesNothingButClearsTheWait()
@@ -253,7 +259,7 @@ private slots:
         spielZuEnde(99, "Ja");
         QWidget* w = zeige(Liste::highh);
         QVERIFY(w);
-        QVERIFY(!kol->sw_spielende);
+        QVERIFY(!kol_->sw_spielende);
         QCOMPARE(sichtbareNamensfelder(w), 0);
         QCOMPARE(text(w, "score(9)"), QStringLiteral("100"));
         QCOMPARE(text(w, "user(9)"), QStringLiteral("Name9") + QString(10, u' '));
@@ -316,7 +322,7 @@ private slots:
             w->close();
         QVERIFY(!offenesFenster(Liste::highh));
         QCOMPARE(leseDatei("KVH.sco"), vorher);
-        QVERIFY(!kol->sw_spielende);
+        QVERIFY(!kol_->sw_spielende);
 
         w = zeige(Liste::highh);
         QVERIFY(w);
@@ -335,14 +341,14 @@ private slots:
         // The file is not read again.
         QCOMPARE(text(w, "score(0)"), QStringLiteral("0"));
         QCOMPARE(sichtbareNamensfelder(w), 0);
-        QVERIFY(kol->sw_spielende);
+        QVERIFY(kol_->sw_spielende);
 
         // The other list, loaded now, takes the waiting result.
         QWidget* f = zeige(Liste::highf);
         QVERIFY(f);
         QVERIFY(namensfeld(f, 0)->isVisible());
         QCOMPARE(text(f, "score(0)"), QStringLiteral("300"));
-        QVERIFY(!kol->sw_spielende);
+        QVERIFY(!kol_->sw_spielende);
     }
 
     void closedListIsLoadedAnew()
@@ -447,17 +453,17 @@ private slots:
     void fileErrorIsReportedAndEndsTheProgram()
     {
         QVERIFY(QDir().mkdir("KVH.sco"));
-        meldungen.clear();
+        meldungen_.texte.clear();
         spielZuEnde(100, "Ja");
         bool beendet = false;
         try {
-            ui::zeigeHighscore(Liste::highh, *kol);
-        } catch (const ProgrammEnde&) {
+            ui::zeigeHighscore(Liste::highh, *kol_);
+        } catch (const test::Programmende&) {
             beendet = true;
         }
         QVERIFY(beendet);
-        QCOMPARE(meldungen.size(), 1);
-        QVERIFY(meldungen[0].contains(QStringLiteral("KVH.sco")));
+        QCOMPARE(meldungen_.texte.size(), 1);
+        QVERIFY(meldungen_.texte[0].contains(QStringLiteral("KVH.sco")));
         QVERIFY(!offenesFenster(Liste::highh));
     }
 
@@ -510,7 +516,6 @@ int main(int argc, char** argv)
     qunsetenv("LC_ALL");
     qputenv("LC_TIME", "de_DE.UTF-8");
     QApplication app(argc, argv);
-    fangeMeldungen();
     HighscoreFensterTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -11,7 +11,7 @@
 #include "game/highscore.h"
 #include "results/fenster.h"
 #include "results/results.h"
-#include "windows/tests/test_helper.h"
+#include "ui/tests/test_helper.h"
 
 using namespace kolvara;
 using kolvara::test::leseDatei;
@@ -19,13 +19,13 @@ using kolvara::test::leseDatei;
 class NamesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::ArbeitsOrdner> ordner;
-    NullScreen screen;
-    StdRandom random;
+    std::unique_ptr<test::ArbeitsOrdner> ordner_;
+    NullScreen screen_;
+    StdRandom random_;
 
 private slots:
-    void init() { ordner = std::make_unique<test::ArbeitsOrdner>(); }
-    void cleanup() { ordner.reset(); }
+    void init() { ordner_ = std::make_unique<test::ArbeitsOrdner>(); }
+    void cleanup() { ordner_.reset(); }
 
     void encoded_data()
     {
@@ -59,7 +59,7 @@ private slots:
     // What the name box holds reaches the file through the window's own path.
     void typedNameReachesTheFile()
     {
-        Kol kol(screen, random);
+        Kol kol(screen_, random_);
         kol.sw_spielende = true;
         kol.score = 200;
         kol.u_is_sieger = "Ja";

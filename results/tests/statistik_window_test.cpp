@@ -1,4 +1,5 @@
-// The statistics window: what it shows of "KV.sta" and that it only reads it.
+// The statistics window: what it shows of "KV.sta", and that it writes
+// nothing to it.
 #include <memory>
 
 #include <QApplication>
@@ -15,10 +16,12 @@
 
 #include "game/statistics.h"
 #include "results/results.h"
-#include "results/tests/fenster_helper.h"
-#include "windows/ui.h"
+#include "ui/tests/test_helper.h"
+#include "ui/ui.h"
 
 using namespace kolvara;
+using kolvara::test::leseDatei;
+using kolvara::test::schreibeDatei;
 
 Q_DECLARE_METATYPE(kolvara::StatistikSatz)
 
@@ -65,16 +68,20 @@ const QStringList zahlenLabels = {
 class StatistikFensterTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    QString altesVerzeichnis;
+    // For the whole run: every message box is answered, and the program's end
+    // after a file error is thrown.
+    test::Meldungen meldungen_;
+    test::ProgrammEnde ende_{true};
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString altesVerzeichnis_;
 
 private slots:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        altesVerzeichnis = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir->path()));
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        altesVerzeichnis_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_->path()));
     }
 
     void cleanup()
@@ -82,8 +89,8 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(altesVerzeichnis);
-        dir.reset();
+        QDir::setCurrent(altesVerzeichnis_);
+        dir_.reset();
     }
 
     void missingFileShowsNineteenZerosAndIsCreatedEmpty()
@@ -269,16 +276,16 @@ private slots:
     void fileErrorIsReportedAndEndsTheProgram()
     {
         QVERIFY(QDir().mkdir("KV.sta"));
-        meldungen.clear();
+        meldungen_.texte.clear();
         bool beendet = false;
         try {
             ui::zeigeStatistik();
-        } catch (const ProgrammEnde&) {
+        } catch (const test::Programmende&) {
             beendet = true;
         }
         QVERIFY(beendet);
-        QCOMPARE(meldungen.size(), 1);
-        QVERIFY(meldungen[0].contains(QStringLiteral("KV.sta")));
+        QCOMPARE(meldungen_.texte.size(), 1);
+        QVERIFY(meldungen_.texte[0].contains(QStringLiteral("KV.sta")));
         QVERIFY(!offenesFenster());
     }
 };
@@ -286,7 +293,6 @@ private slots:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    fangeMeldungen();
     StatistikFensterTest test;
     return QTest::qExec(&test, argc, argv);
 }

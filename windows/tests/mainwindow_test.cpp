@@ -1,6 +1,6 @@
 // The main window: its layout, dragging figures with the mouse, and the game
 // flow through its handlers and its timer.
-#include "test_helper.h"
+#include "windows/tests/kolwindow_helper.h"
 
 #include <initializer_list>
 
@@ -18,8 +18,8 @@
 #include <QWindow>
 
 #include "game/statistics.h"
+#include "ui/ui.h"
 #include "windows/einst.h"
-#include "windows/ui.h"
 
 using namespace kolvara;
 using namespace kolvara::test;
@@ -45,8 +45,8 @@ void stelle(KolWindow& w, std::initializer_list<int> fuechse, std::initializer_l
         k.figurSichtbar[i] = platz != 0;
         k.figurLeft[i] = static_cast<std::int16_t>(platzLeft(platz));
         k.figurTop[i] = static_cast<std::int16_t>(platzTop(platz));
-        w.setFigur(i, k.figurLeft[i], k.figurTop[i]);
-        w.showFigur(i, platz != 0);
+        w.placeFigure(i, k.figurLeft[i], k.figurTop[i]);
+        w.showFigure(i, platz != 0);
         if (platz != 0)
             k.ps[platz % 7][platz / 7] = i < 2 ? k.codeFuchs : k.codeHenne;
     };
@@ -64,7 +64,7 @@ void stelle(KolWindow& w, std::initializer_list<int> fuechse, std::initializer_l
 class Maler : public QObject {
 public:
     // `bereich`: the part of the widget that its opaque children leave to it.
-    explicit Maler(QWidget* w, QRect bereich = {}) : ganz_(bereich.isNull() ? w->rect() : bereich)
+    explicit Maler(QWidget* w, QRect bereich = {}) : bereich_(bereich.isNull() ? w->rect() : bereich)
     {
         w->installEventFilter(this);
     }
@@ -76,14 +76,14 @@ protected:
     {
         if (e->type() == QEvent::Paint) {
             ++anzahl;
-            if (static_cast<QPaintEvent*>(e)->rect().contains(ganz_))
+            if (static_cast<QPaintEvent*>(e)->rect().contains(bereich_))
                 ++ganz;
         }
         return false;
     }
 
 private:
-    QRect ganz_;
+    QRect bereich_;
 };
 
 // A main window in which a test acts inside the game: after every glide
@@ -93,9 +93,9 @@ public:
     std::function<void()> beimGleiten;
     std::function<void(Label, bool)> vorLabel;
 
-    void glideFigur(int i, int left, int top) override
+    void glideFigure(int i, int left, int top) override
     {
-        KolWindow::glideFigur(i, left, top);
+        KolWindow::glideFigure(i, left, top);
         if (beimGleiten)
             beimGleiten();
     }
@@ -125,7 +125,7 @@ void schicke(QObject* ziel, QEvent::Type art, QPoint wo, Qt::MouseButton knopf)
 bool gesperrt(KolWindow& w)
 {
     for (int i = 0; i < 22; ++i)
-        if (w.kol().figurDragMode[i] != 0 || w.brett()->figur(i)->dragMode() != 0)
+        if (w.kol().figurDragMode[i] != 0 || w.spielfeld()->figur(i)->dragMode() != 0)
             return false;
     return true;
 }
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-        ui::Brett* b = w->brett();
+        ui::Spielfeld* b = w->spielfeld();
         const int menue = w->menuBar()->height();
         QCOMPARE(b->mapTo(w.get(), QPoint(0, 0)), QPoint(0, menue));
         QCOMPARE(b->size(), QSize(399, 414));
@@ -180,15 +180,15 @@ private slots:
     {
         auto w = zeigeFenster();
         QList<QRect> vorher;
-        for (QWidget* c : w->brett()->findChildren<QWidget*>())
+        for (QWidget* c : w->spielfeld()->findChildren<QWidget*>())
             vorher << c->geometry();
-        const QPoint lage = w->brett()->mapTo(w.get(), QPoint(0, 0));
+        const QPoint lage = w->spielfeld()->mapTo(w.get(), QPoint(0, 0));
         for (QSize s : {QSize(600, 560), QSize(200, 150)}) {
             w->resize(s);
             QTest::qWait(0);
-            QCOMPARE(w->brett()->mapTo(w.get(), QPoint(0, 0)), lage);
+            QCOMPARE(w->spielfeld()->mapTo(w.get(), QPoint(0, 0)), lage);
             QList<QRect> nachher;
-            for (QWidget* c : w->brett()->findChildren<QWidget*>())
+            for (QWidget* c : w->spielfeld()->findChildren<QWidget*>())
                 nachher << c->geometry();
             QCOMPARE(nachher, vorher);
         }
@@ -215,7 +215,7 @@ private slots:
         QFETCH(QRect, lage);
         QFETCH(bool, mittig);
         auto w = zeigeFenster();
-        QLabel* l = w->brett()->label(label);
+        QLabel* l = w->spielfeld()->label(label);
         QCOMPARE(l->objectName(), QString::fromLatin1(labelNamen[static_cast<int>(label)]));
         QVERIFY(!l->isVisible());
         QCOMPARE(l->text(), text);
@@ -272,7 +272,7 @@ private slots:
         for (int n = 0; n < 49; ++n) {
             const int x = n % 7, y = n / 7;
             const bool ecke = (x < 2 || x > 4) && (y < 2 || y > 4);
-            QWidget* p = w->brett()->platz(n);
+            QWidget* p = w->spielfeld()->platz(n);
             QCOMPARE(p->size(), QSize(32, 32));
             if (ecke)
                 continue;
@@ -282,13 +282,13 @@ private slots:
         for (int pass = 0; pass < 2; ++pass) {
             for (int i = 0; i < 22; ++i) {
                 const int platz = w->kol().figurPlatz[i];
-                QVERIFY(w->brett()->figur(i)->isVisible());
-                QVERIFY2(nahe(w->brett()->figur(i)->geometry().center(), kreuzung(platz)),
+                QVERIFY(w->spielfeld()->figur(i)->isVisible());
+                QVERIFY2(nahe(w->spielfeld()->figur(i)->geometry().center(), kreuzung(platz)),
                          qPrintable(QString::number(i)));
             }
             w->Neu_Click();
             for (int i = 0; i < 22; ++i)
-                QCOMPARE(w->brett()->figur(i)->pos(), w->brett()->platz(w->kol().figurPlatz[i])->pos());
+                QCOMPARE(w->spielfeld()->figur(i)->pos(), w->spielfeld()->platz(w->kol().figurPlatz[i])->pos());
         }
     }
 
@@ -296,12 +296,12 @@ private slots:
     void drawingOrder()
     {
         auto w = zeigeFenster();
-        ui::Brett* b = w->brett();
+        ui::Spielfeld* b = w->spielfeld();
         const QPoint p17 = mitte(b->platz(17));
         QCOMPARE(b->childAt(p17), b->platz(17));
-        w->setFigur(2, platzLeft(17), platzTop(17));
+        w->placeFigure(2, platzLeft(17), platzTop(17));
         QCOMPARE(b->childAt(p17), b->figur(2));
-        w->setFigur(21, platzLeft(17), platzTop(17));
+        w->placeFigure(21, platzLeft(17), platzTop(17));
         QCOMPARE(b->childAt(p17), b->figur(21));
         b->label(Label::h_zug)->move(b->platz(17)->pos());
         w->showLabel(Label::h_zug, true);
@@ -315,9 +315,9 @@ private slots:
     {
         auto w = zeigeFenster();
         QVERIFY(gesperrt(*w));
-        QSignalSpy drops(w->brett(), &ui::Brett::platzDragDrop);
+        QSignalSpy drops(w->spielfeld(), &ui::Spielfeld::platzDragDrop);
         bool iconGezeigt = true;
-        ziehe(*w, 5, mitte(w->brett()->platz(17)), [&] { iconGezeigt = w->brett()->ziehBild()->isVisible(); });
+        ziehe(*w, 5, mitte(w->spielfeld()->platz(17)), [&] { iconGezeigt = w->spielfeld()->ziehBild()->isVisible(); });
         QVERIFY(!iconGezeigt);
         QCOMPARE(drops.count(), 0);
         QCOMPARE(w->kol().figurPlatz[5], 24);
@@ -330,7 +330,7 @@ private slots:
     {
         auto w = zeigeFenster();
         w->Neu_Click();
-        ui::Brett* b = w->brett();
+        ui::Spielfeld* b = w->spielfeld();
         const QRect vorher = b->figur(5)->geometry();
         const QPoint ziel = mitte(b->platz(17)) + QPoint(5, -3);
         QPoint iconMitte;
@@ -373,18 +373,18 @@ private slots:
         QFETCH(int, platz);
         auto w = zeigeFenster();
         w->Neu_Click();
-        const QRect vorher = w->brett()->figur(figur)->geometry();
+        const QRect vorher = w->spielfeld()->figur(figur)->geometry();
         const int start = w->kol().figurPlatz[figur];
-        QSignalSpy drops(w->brett(), &ui::Brett::platzDragDrop);
+        QSignalSpy drops(w->spielfeld(), &ui::Spielfeld::platzDragDrop);
         Meldungen meldungen;
         ziehe(*w, figur, platz);
         QCOMPARE(drops.count(), 1);
         QCOMPARE(drops[0], (QVariantList{platz, figur}));
         QCOMPARE(w->kol().figurPlatz[figur], start);
-        QCOMPARE(w->brett()->figur(figur)->geometry(), vorher);
+        QCOMPARE(w->spielfeld()->figur(figur)->geometry(), vorher);
         QCOMPARE(w->kol().zugnummer, 0);
         QCOMPARE(w->kol().pcZug, 0);
-        QCOMPARE(w->brett()->panelText(3), QString());
+        QCOMPARE(w->spielfeld()->panelText(3), QString());
         QCOMPARE(meldungen.texte, QStringList());
     }
 
@@ -403,16 +403,16 @@ private slots:
         QFETCH(QString, decke);
         auto w = zeigeFenster();
         w->Neu_Click();
-        ui::Brett* b = w->brett();
-        QSignalSpy drops(b, &ui::Brett::platzDragDrop);
+        ui::Spielfeld* b = w->spielfeld();
+        QSignalSpy drops(b, &ui::Spielfeld::platzDragDrop);
         const QPoint ziel = mitte(b->platz(17));
         if (decke == "figur") {
-            w->setFigur(21, platzLeft(17), platzTop(17));
+            w->placeFigure(21, platzLeft(17), platzTop(17));
         } else if (decke == "label") {
             b->label(Label::spr_msg)->move(b->platz(17)->pos() - QPoint(10, 10));
             w->showLabel(Label::spr_msg, true);
         } else {
-            w->setFigur(5, platzLeft(17), platzTop(17));
+            w->placeFigure(5, platzLeft(17), platzTop(17));
         }
         ziehe(*w, 5, ziel);
         QCOMPARE(drops.count(), 0);
@@ -420,9 +420,9 @@ private slots:
         QCOMPARE(w->kol().zugnummer, 0);
 
         // Uncovered, the same drop is a move.
-        w->setFigur(21, platzLeft(46), platzTop(46));
+        w->placeFigure(21, platzLeft(46), platzTop(46));
         w->showLabel(Label::spr_msg, false);
-        w->setFigur(5, platzLeft(24), platzTop(24));
+        w->placeFigure(5, platzLeft(24), platzTop(24));
         ziehe(*w, 5, ziel);
         QCOMPARE(w->kol().figurPlatz[5], 17);
     }
@@ -436,7 +436,7 @@ private slots:
         Kol& k = w->kol();
         k.PC = 1; // the user plays the foxes from now on
         stelle(*w, {16, 18}, {21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 37});
-        ui::Brett* b = w->brett();
+        ui::Spielfeld* b = w->spielfeld();
         Meldungen meldungen;
 
         ziehe(*w, 0, 30); // over the hen on 23
@@ -470,7 +470,7 @@ private slots:
         ziehe(*w, 0, 30);
         QVERIFY(w->kol().sprungAktiv);
         w->Neu_Click();
-        QVERIFY(!w->brett()->label(Label::spr_msg)->isVisible());
+        QVERIFY(!w->spielfeld()->label(Label::spr_msg)->isVisible());
         klicke(*w, 2, Qt::RightButton);
         QCOMPARE(w->kol().pcZug, 0);
     }
@@ -490,10 +490,10 @@ private slots:
         QCOMPARE(meldungen.texte, QStringList{"Der Fuchs hat gewonnen!"});
         QCOMPARE(k.ergebnis, 2);
         QVERIFY(gesperrt(*w));
-        QVERIFY(w->brett()->label(Label::spr_msg)->isVisible());
+        QVERIFY(w->spielfeld()->label(Label::spr_msg)->isVisible());
 
         klicke(*w, 3, Qt::RightButton);
-        QVERIFY(!w->brett()->label(Label::spr_msg)->isVisible());
+        QVERIFY(!w->spielfeld()->label(Label::spr_msg)->isVisible());
         const int positionen = k.zugnummer;
         w->Timer1_Timer();
         QCOMPARE(k.pcZug, 0);
@@ -517,14 +517,14 @@ private slots:
         QCOMPARE(k.zugnummer, 2); // the user's position and the computer's
         QVERIFY(w->Timer1()->isActive());
         // The label stays only when the foxes found no move.
-        QVERIFY(!w->brett()->label(Label::f_zug)->isVisible() || (k.nachX == 0 && k.nachY == 0));
+        QVERIFY(!w->spielfeld()->label(Label::f_zug)->isVisible() || (k.nachX == 0 && k.nachY == 0));
         w->Timer1_Timer();
         QCOMPARE(k.zugnummer, 2);
     }
 
     void runningTimerMakesTheMove()
     {
-        ui::KolWindow::setGleitPause(std::chrono::microseconds(0));
+        ui::KolWindow::setGlidePause(std::chrono::microseconds(0));
         KolWindow w;
         QVERIFY(w.Timer1()->isActive());
         QCOMPARE(w.Timer1()->interval(), 500);
@@ -576,7 +576,7 @@ private slots:
         Meldungen meldungen;
         ziehe(*w, 5, 17);
         QCOMPARE(w->kol().pcZug, 2);
-        ziehe(*w, 6, mitte(w->brett()->platz(18)), [&] { w->Timer1_Timer(); });
+        ziehe(*w, 6, mitte(w->spielfeld()->platz(18)), [&] { w->Timer1_Timer(); });
         QCOMPARE(w->kol().pcZug, 2);
         QCOMPARE(w->kol().zugnummer, 1);
     }
@@ -594,7 +594,7 @@ private slots:
         QCOMPARE(w->kol().pcZug, 0);
         w->Timer1_Timer();
         QCOMPARE(w->kol().zugnummer, 0);
-        QCOMPARE(w->brett()->figur(5)->pos(), w->brett()->platz(24)->pos());
+        QCOMPARE(w->spielfeld()->figur(5)->pos(), w->spielfeld()->platz(24)->pos());
         QCOMPARE(leseStatistik().gestartet, 2);
         QCOMPARE(meldungen.texte, QStringList());
     }
@@ -607,11 +607,11 @@ private slots:
         w->Neu_Click();
         Kol& k = w->kol();
         QCOMPARE(k.zugnummer, 1);
-        QVERIFY(w->brett()->panelText(3).startsWith(QStringLiteral("Punkte: ")));
-        QCOMPARE(w->brett()->panelText(1), QStringLiteral("PC spielt Hennen"));
+        QVERIFY(w->spielfeld()->panelText(3).startsWith(QStringLiteral("Punkte: ")));
+        QCOMPARE(w->spielfeld()->panelText(1), QStringLiteral("PC spielt Hennen"));
         QCOMPARE(k.pcZug, 0);
         QCOMPARE(leseStatistik().gestartet, 1);
-        QVERIFY(!w->brett()->label(Label::h_zug)->isVisible());
+        QVERIFY(!w->spielfeld()->label(Label::h_zug)->isVisible());
     }
 
     // The computer plays both sides: one command plays the whole game. The
@@ -621,14 +621,14 @@ private slots:
         einstellungen(2);
         auto w = zeigeFenster();
         Meldungen meldungen;
-        Maler maler(w->brett()->figur(2));
+        Maler maler(w->spielfeld()->figur(2));
         w->Neu_Click();
         Kol& k = w->kol();
         QVERIFY(k.ergebnis != 0);
         QVERIFY(gesperrt(*w));
         QCOMPARE(k.pcZug, 0);
-        QVERIFY(!w->brett()->label(Label::speichern_msg)->isVisible());
-        QCOMPARE(w->brett()->panelText(3), QStringLiteral("Punkte: "));
+        QVERIFY(!w->spielfeld()->label(Label::speichern_msg)->isVisible());
+        QCOMPARE(w->spielfeld()->panelText(3), QStringLiteral("Punkte: "));
         const StatistikSatz s = leseStatistik();
         QCOMPARE(s.gestartet, 1);
         QCOMPARE(s.abgeschlossen, 1);
@@ -649,12 +649,12 @@ private slots:
         auto w = zeigeFenster();
         w->Neu_Click();
         w->kol().PC = 2;
-        Maler maler(w->brett()->figur(5));
+        Maler maler(w->spielfeld()->figur(5));
         ziehe(*w, 5, 17);
         QCOMPARE(w->kol().figurPlatz[5], 17);
         QVERIFY2(maler.anzahl >= 100, qPrintable(QString::number(maler.anzahl)));
         // From Top 2760 to 1920 in steps of -8: 40 twips short.
-        QCOMPARE(w->brett()->figur(5)->pos(), QPoint(ui::px(2730), ui::px(1960)));
+        QCOMPARE(w->spielfeld()->figur(5)->pos(), QPoint(ui::px(2730), ui::px(1960)));
     }
 
     // ---- A long handler ------------------------------------------------------------
@@ -672,13 +672,13 @@ private slots:
         const QPointer<ui::Einst> einst = w->einst();
         auto* uebernehmen = einst->findChild<QPushButton*>("ok");
         auto* spiel = w->findChild<QMenu*>("spiel");
-        ui::Brett* b = w->brett();
+        ui::Spielfeld* b = w->spielfeld();
 
         bool imSpiel = false;
         QStringList erreicht;
         auto merke = [&](const QString& was) { erreicht << was + (imSpiel ? QStringLiteral(" im Spiel") : QString()); };
         connect(uebernehmen, &QPushButton::clicked, [&] { merke("Übernehmen"); });
-        connect(b, &ui::Brett::figurMouseDown, [&](int knopf) { merke(QStringLiteral("Knopf %1").arg(knopf)); });
+        connect(b, &ui::Spielfeld::figurMouseDown, [&](int knopf) { merke(QStringLiteral("Knopf %1").arg(knopf)); });
         connect(spiel, &QMenu::aboutToShow, [&] { merke("Spiel"); });
 
         Maler maler(b, QRect(0, 0, b->width(), b->statusBar()->y()));

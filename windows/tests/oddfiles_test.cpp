@@ -1,6 +1,6 @@
 // The main window with odd things in the working folder, and memory running
 // out inside a handler: each ends in a message, never in a hang or an abort.
-#include "test_helper.h"
+#include "windows/tests/kolwindow_helper.h"
 
 #include <cstdlib>
 #include <new>
@@ -15,7 +15,7 @@
 #include <QMessageBox>
 
 #include "game/recordfile.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 using namespace kolvara;
 using namespace kolvara::test;

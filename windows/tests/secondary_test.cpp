@@ -1,6 +1,6 @@
 // The windows the main window's menu opens besides the settings dialog: the
 // info window, the help and the results windows.
-#include "test_helper.h"
+#include "windows/tests/kolwindow_helper.h"
 
 #include <QAction>
 #include <QApplication>

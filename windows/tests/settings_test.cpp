@@ -1,5 +1,5 @@
 // The settings dialog `Einst`, opened from the main window's menu.
-#include "test_helper.h"
+#include "windows/tests/kolwindow_helper.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -102,8 +102,8 @@ private slots:
         k.Lernmodus = static_cast<std::int16_t>(felder[2]);
         k.Einzelzug = static_cast<std::int16_t>(felder[3]);
         Einst* d = oeffne(*w);
-        QCOMPARE((QList<int>{d->pc_spielt()->currentIndex(), d->Staerke()->currentIndex(), d->Lernen()->wert(),
-                             d->Einzelzug()->wert()}),
+        QCOMPARE((QList<int>{d->pc_spielt()->currentIndex(), d->Staerke()->currentIndex(), d->Lernen()->value(),
+                             d->Einzelzug()->value()}),
                  anzeige);
         QCOMPARE(d->Lernen()->isEnabled(), lernenAktiv);
         if (anzeige[0] == -1)
@@ -127,15 +127,15 @@ private slots:
         QTest::keyClick(d->Staerke(), Qt::Key_Up); // "1 leicht"
         QCOMPARE(d->Staerke()->currentIndex(), 0);
         QVERIFY(!d->Lernen()->isEnabled());
-        QCOMPARE(d->Lernen()->wert(), 0);
+        QCOMPARE(d->Lernen()->value(), 0);
         QTest::keyClick(d->Staerke(), Qt::Key_Down);
         QCOMPARE(d->Staerke()->currentIndex(), 1);
         QVERIFY(d->Lernen()->isEnabled());
-        QCOMPARE(d->Lernen()->wert(), 0);
+        QCOMPARE(d->Lernen()->value(), 0);
         // A click ticks it again, and clears it; it never greys it.
         for (int wert : {1, 0, 1}) {
             d->Lernen()->click();
-            QCOMPARE(d->Lernen()->wert(), wert);
+            QCOMPARE(d->Lernen()->value(), wert);
         }
         // Typed text that selects no strength leaves learning mode open.
         tippe(d->Staerke(), "1 leich");
@@ -190,7 +190,7 @@ private slots:
         klicke(d, "ok");
         QCOMPARE(w->kol().PC, -1);
         QCOMPARE(ini(), (QList<int>{-1, 2, 0, 0}));
-        QCOMPARE(w->brett()->panelText(1), QStringLiteral("PC spielt Hennen"));
+        QCOMPARE(w->spielfeld()->panelText(1), QStringLiteral("PC spielt Hennen"));
         QTRY_VERIFY(!w->einst());
 
         d = oeffne(*w);
@@ -225,8 +225,8 @@ private slots:
         QCOMPARE(ini(), (QList<int>{2, 1, 1, 1}));
         Kol& k = w->kol();
         QCOMPARE((QList<int>{k.PC, k.Staerke, k.Lernmodus, k.Einzelzug}), (QList<int>{2, 1, 1, 1}));
-        QCOMPARE(w->brett()->panelText(1), QStringLiteral("PC spielt Fuchs und Hennen"));
-        QCOMPARE(w->brett()->panelText(2), QStringLiteral("Spielstärke 2"));
+        QCOMPARE(w->spielfeld()->panelText(1), QStringLiteral("PC spielt Fuchs und Hennen"));
+        QCOMPARE(w->spielfeld()->panelText(2), QStringLiteral("Spielstärke 2"));
         QVERIFY(!d->isVisible());
         QTRY_VERIFY(!w->einst());
         QCOMPARE(k.figurPlatz, plaetze);
@@ -259,8 +259,8 @@ private slots:
         Kol& k = w->kol();
         QCOMPARE((QList<int>{k.PC, k.Staerke, k.Lernmodus, k.Einzelzug}), (QList<int>{1, 2, 1, 0}));
         QCOMPARE(leseDatei("KV.INI"), vorher);
-        QCOMPARE(w->brett()->panelText(1), QStringLiteral("PC spielt Hennen"));
-        QCOMPARE(w->brett()->panelText(2), QStringLiteral("Spielstärke 3"));
+        QCOMPARE(w->spielfeld()->panelText(1), QStringLiteral("PC spielt Hennen"));
+        QCOMPARE(w->spielfeld()->panelText(2), QStringLiteral("Spielstärke 3"));
     }
 
     // Opening it again while it is open keeps it and the choices made in it.

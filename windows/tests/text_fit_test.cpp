@@ -1,6 +1,6 @@
 // Every text of every window shows whole, in the C locale and in a German
 // one: labels, status-bar panels, buttons, check boxes and list items.
-#include "test_helper.h"
+#include "windows/tests/kolwindow_helper.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,7 +18,7 @@
 #include "game/highscore.h"
 #include "game/statistics.h"
 #include "results/fenster.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 using namespace kolvara;
 using namespace kolvara::test;
@@ -238,7 +238,7 @@ private slots:
         for (int p = 1; p <= 3; ++p)
             for (const QString& text : panelTexte[p - 1]) {
                 w->setPanel(p, text.toStdString());
-                falsch << pruefeLabel(w->brett()->statusBar()->panel(p));
+                falsch << pruefeLabel(w->spielfeld()->statusBar()->panel(p));
             }
         falsch.removeAll(QString());
         QVERIFY2(falsch.isEmpty(), qPrintable(falsch.join(u'\n')));

@@ -17,13 +17,13 @@
 
 namespace kolvara::ui {
 
-class Brett;
+class Spielfeld;
 
 // A figure image: a 32 x 32 icon that reports mouse presses and carries the drag.
 class FigurBild : public QLabel {
     Q_OBJECT
 public:
-    FigurBild(int index, const QPixmap& bild, Brett* brett);
+    FigurBild(int index, const QPixmap& bild, Spielfeld* spielfeld);
 
     int index() const { return index_; }
     // 0 locked, 1 the left button drags it.
@@ -38,7 +38,7 @@ protected:
 private:
     int index_;
     int dragMode_ = 1;
-    Brett* brett_;
+    Spielfeld* spielfeld_;
 };
 
 // Three text panels of 2880, 1440 and 1440 twips.
@@ -52,13 +52,13 @@ private:
     std::array<QLabel*, 3> panels_{};
 };
 
-class Brett : public QWidget {
+class Spielfeld : public QWidget {
     Q_OBJECT
 public:
     static constexpr int breite = 399; // 5985 twips
     static constexpr int hoehe = 414;  // 6210 twips
 
-    explicit Brett(QWidget* parent = nullptr);
+    explicit Spielfeld(QWidget* parent = nullptr);
 
     QWidget* platz(int n) const { return platz_[n]; }
     FigurBild* figur(int i) const { return figur_[i]; }
@@ -71,12 +71,12 @@ public:
     int gezogen() const { return gezogen_; }
 
     // Positions in twips.
-    void setFigur(int i, int left, int top);
+    void placeFigure(int i, int left, int top);
     // Moves the figure and repaints the board around it before returning.
-    void gleiteFigur(int i, int left, int top);
-    void zeigeFigur(int i, bool sichtbar);
+    void glideFigure(int i, int left, int top);
+    void showFigure(int i, bool sichtbar);
     // Shows or hides a label and repaints it before returning.
-    void zeigeLabel(Label l, bool sichtbar);
+    void showLabel(Label l, bool sichtbar);
     void setPanel(int p, const QString& text);
 
 signals:

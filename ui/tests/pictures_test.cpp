@@ -1,10 +1,9 @@
 // The board picture and the two icons, as the program loads them.
-#include "test_helper.h"
-
 #include <QFile>
 #include <QImage>
+#include <QtTest>
 
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 using namespace kolvara;
 

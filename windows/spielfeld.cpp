@@ -1,4 +1,4 @@
-#include "windows/board.h"
+#include "windows/spielfeld.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "game/kol.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 namespace kolvara::ui {
 
@@ -46,8 +46,8 @@ const LabelArt labels[] = {
 
 // ---- FigurBild -------------------------------------------------------------
 
-FigurBild::FigurBild(int index, const QPixmap& bild, Brett* brett)
-    : QLabel(brett), index_(index), brett_(brett)
+FigurBild::FigurBild(int index, const QPixmap& bild, Spielfeld* spielfeld)
+    : QLabel(spielfeld), index_(index), spielfeld_(spielfeld)
 {
     setObjectName(QStringLiteral("figur_%1").arg(index));
     setPixmap(bild);
@@ -57,21 +57,21 @@ FigurBild::FigurBild(int index, const QPixmap& bild, Brett* brett)
 
 void FigurBild::mousePressEvent(QMouseEvent* event)
 {
-    brett_->gedrueckt(this, event->button(), mapTo(brett_, event->position().toPoint()));
+    spielfeld_->gedrueckt(this, event->button(), mapTo(spielfeld_, event->position().toPoint()));
     event->accept();
 }
 
 void FigurBild::mouseMoveEvent(QMouseEvent* event)
 {
-    if (brett_->gezogen() == index_)
-        brett_->ziehe(mapTo(brett_, event->position().toPoint()));
+    if (spielfeld_->gezogen() == index_)
+        spielfeld_->ziehe(mapTo(spielfeld_, event->position().toPoint()));
     event->accept();
 }
 
 void FigurBild::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && brett_->gezogen() == index_)
-        brett_->losgelassen(mapTo(brett_, event->position().toPoint()));
+    if (event->button() == Qt::LeftButton && spielfeld_->gezogen() == index_)
+        spielfeld_->losgelassen(mapTo(spielfeld_, event->position().toPoint()));
     event->accept();
 }
 
@@ -96,11 +96,11 @@ StatusLeiste::StatusLeiste(QWidget* parent) : QWidget(parent)
     }
 }
 
-// ---- Brett -----------------------------------------------------------------
+// ---- Spielfeld -------------------------------------------------------------
 
-Brett::Brett(QWidget* parent) : QWidget(parent), bild_(brettBild())
+Spielfeld::Spielfeld(QWidget* parent) : QWidget(parent), bild_(brettBild())
 {
-    setObjectName(QStringLiteral("brett"));
+    setObjectName(QStringLiteral("spielfeld"));
     weiss(this);
     setFixedSize(breite, hoehe);
 
@@ -143,18 +143,18 @@ Brett::Brett(QWidget* parent) : QWidget(parent), bild_(brettBild())
     ziehBild_->hide();
 }
 
-void Brett::paintEvent(QPaintEvent*)
+void Spielfeld::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawPixmap(0, 0, bild_);
 }
 
-void Brett::setFigur(int i, int left, int top)
+void Spielfeld::placeFigure(int i, int left, int top)
 {
     figur_[i]->move(px(left), px(top));
 }
 
-void Brett::gleiteFigur(int i, int left, int top)
+void Spielfeld::glideFigure(int i, int left, int top)
 {
     FigurBild* f = figur_[i];
     const QRect vorher = f->geometry();
@@ -163,7 +163,7 @@ void Brett::gleiteFigur(int i, int left, int top)
         repaint(vorher.united(f->geometry()));
 }
 
-void Brett::zeigeFigur(int i, bool sichtbar)
+void Spielfeld::showFigure(int i, bool sichtbar)
 {
     if (!sichtbar && gezogen_ == i) {
         // A figure that leaves the board is no longer being dragged.
@@ -173,19 +173,19 @@ void Brett::zeigeFigur(int i, bool sichtbar)
     figur_[i]->setVisible(sichtbar);
 }
 
-void Brett::zeigeLabel(Label l, bool sichtbar)
+void Spielfeld::showLabel(Label l, bool sichtbar)
 {
     QLabel* label = label_[static_cast<int>(l)];
     label->setVisible(sichtbar);
     repaint(label->geometry());
 }
 
-void Brett::setPanel(int p, const QString& text)
+void Spielfeld::setPanel(int p, const QString& text)
 {
     status_->panel(p)->setText(text);
 }
 
-void Brett::gedrueckt(FigurBild* f, Qt::MouseButton button, QPoint wo)
+void Spielfeld::gedrueckt(FigurBild* f, Qt::MouseButton button, QPoint wo)
 {
     if (gezogen_ >= 0)
         return; // a drag is under way; other buttons do nothing until it ends
@@ -203,12 +203,12 @@ void Brett::gedrueckt(FigurBild* f, Qt::MouseButton button, QPoint wo)
     }
 }
 
-void Brett::ziehe(QPoint wo)
+void Spielfeld::ziehe(QPoint wo)
 {
     ziehBild_->move(wo - QPoint(ziehBild_->width() / 2, ziehBild_->height() / 2));
 }
 
-void Brett::losgelassen(QPoint wo)
+void Spielfeld::losgelassen(QPoint wo)
 {
     const int figur = gezogen_;
     gezogen_ = -1;

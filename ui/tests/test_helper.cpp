@@ -1,15 +1,13 @@
-#include "test_helper.h"
-
-#include <chrono>
+#include "ui/tests/test_helper.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QtTest>
 
-#include "game/settings.h"
-#include "windows/ui.h"
+#include "ui/ui.h"
 
 namespace kolvara::test {
 
@@ -68,12 +66,6 @@ ProgrammEnde::~ProgrammEnde()
     ui::programmEnde = alt_;
 }
 
-void einstellungen(int pc, int staerke, int lernmodus, int einzelzug)
-{
-    schreibeEinstellungen({static_cast<std::int16_t>(pc), static_cast<std::int16_t>(staerke),
-                           static_cast<std::int16_t>(lernmodus), static_cast<std::int16_t>(einzelzug)});
-}
-
 QByteArray leseDatei(const QString& name)
 {
     QFile f(name);
@@ -87,55 +79,6 @@ void schreibeDatei(const QString& name, const QByteArray& inhalt)
     QFile f(name);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(inhalt), inhalt.size());
-}
-
-void zeige(ui::KolWindow& w)
-{
-    ui::KolWindow::setGleitPause(std::chrono::microseconds(0));
-    w.Timer1()->stop();
-    w.Timer1()->setInterval(std::chrono::hours(24));
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w))
-        qWarning("main window not exposed");
-}
-
-QPoint mitte(const QWidget* control)
-{
-    return control->geometry().center();
-}
-
-void ziehe(ui::KolWindow& w, int figur, QPoint ziel, const std::function<void()>& unterwegs)
-{
-    ui::Brett* brett = w.brett();
-    QWidget* f = brett->figur(figur);
-    const QPoint start = mitte(f);
-    QTest::mousePress(brett, Qt::LeftButton, {}, start);
-    QTest::mouseMove(brett, (start + ziel) / 2);
-    QTest::mouseMove(brett, ziel);
-    if (unterwegs)
-        unterwegs();
-    QTest::mouseRelease(brett, Qt::LeftButton, {}, ziel);
-}
-
-void ziehe(ui::KolWindow& w, int figur, int platz)
-{
-    ziehe(w, figur, mitte(w.brett()->platz(platz)));
-}
-
-void klicke(ui::KolWindow& w, int figur, Qt::MouseButton button)
-{
-    ui::Brett* brett = w.brett();
-    const QPoint wo = mitte(brett->figur(figur));
-    QTest::mousePress(brett, button, {}, wo);
-    QTest::mouseRelease(brett, button, {}, wo);
-}
-
-int figurAuf(const Kol& kol, int platz)
-{
-    for (int i = 0; i < 22; ++i)
-        if (kol.figurPlatz[i] == platz)
-            return i;
-    return -1;
 }
 
 } // namespace kolvara::test
