@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/kol.h"
+#include "game/position_key.h"
 #include "game/recordfile.h"
 #include "game/settings.h"
 
@@ -55,7 +56,7 @@ const std::vector<std::uint8_t>& lernDaten(int n)
     bytes.reserve(static_cast<std::size_t>(n) * lernsatzLaenge);
     while (static_cast<int>(schluessel.size()) < n) {
         const Schluessel k = zufallsSchluessel(zufall);
-        if (schluessel.count(Kol::spiegel(k)) || !schluessel.insert(k).second)
+        if (schluessel.count(spiegel(k)) || !schluessel.insert(k).second)
             continue;
         bytes.insert(bytes.end(), k.begin(), k.end());
         std::uint8_t werte[4];
@@ -86,7 +87,7 @@ public:
         for (int x = 0; x < 7; ++x)
             for (int y = 0; y < 7; ++y)
                 if (!((x < 2 || x > 4) && (y < 2 || y > 4)))
-                    kol_.ps[x][y] = kol_.codeLeer;
+                    kol_.ps[x][y] = codeLeer;
         kol_.figurPlatz.fill(0);
         for (std::size_t i = 0; i < 22; ++i)
             kol_.figurSichtbar[i] = false;
@@ -98,22 +99,22 @@ public:
             kol_.ps[platz % 7][platz / 7] = code;
         };
         for (std::size_t f = 0; f < fuechse.size(); ++f)
-            setze(f, fuechse[f], kol_.codeFuchs);
+            setze(f, fuechse[f], codeFuchs);
         for (std::size_t h = 0; h < hennen.size(); ++h)
-            setze(2 + h, hennen[h], kol_.codeHenne);
+            setze(2 + h, hennen[h], codeHenne);
 
         // Earlier positions: the hens one step back, one at a time.
         kol_.zugnummer = 30;
         for (int r = 0; r < 29; ++r) {
             Brett b = kol_.ps;
             const int h = hennen[static_cast<std::size_t>(r) % hennen.size()];
-            if (h / 7 < 6 && b[h % 7][h / 7 + 1] == kol_.codeLeer) {
-                b[h % 7][h / 7] = kol_.codeLeer;
-                b[h % 7][h / 7 + 1] = kol_.codeHenne;
+            if (h / 7 < 6 && b[h % 7][h / 7 + 1] == codeLeer) {
+                b[h % 7][h / 7] = codeLeer;
+                b[h % 7][h / 7 + 1] = codeHenne;
             }
-            kol_.sits[static_cast<std::size_t>(r)] = Situation{Kol::schluessel(b), 0, 0, 0};
+            kol_.sits[static_cast<std::size_t>(r)] = Situation{schluessel(b), 0, 0, 0};
         }
-        kol_.sits[29] = Situation{Kol::schluessel(kol_.ps), 0, 0, 0};
+        kol_.sits[29] = Situation{schluessel(kol_.ps), 0, 0, 0};
 
         ps_ = kol_.ps;
         figurPlatz_ = kol_.figurPlatz;

@@ -127,9 +127,7 @@ void Kol::init()
     fuchs_null = false;
     vonX = vonY = nachX = nachY = 0;
 
-    codeLeer = 1;
-    codeHenne = 2;
-    codeFuchs = 3;
+    // The cell codes are the constants of types.h.
 
     sw_spielende = false;
 

@@ -1,6 +1,7 @@
 // The end check after every move, the rules of the end, the points and the
 // end-of-game processing.
 #include "game/kol.h"
+#include "game/statistics.h"
 
 namespace kolvara {
 
@@ -100,6 +101,18 @@ void Kol::beende()
         screen.showHighscore(Liste::highh);
     else if (PC == 1)
         screen.showHighscore(Liste::highf);
+}
+
+void Kol::statistik()
+{
+    aendereStatistik([this](StatistikSatz& s) { zaehleAbschluss(s, {PC, Staerke, Lernmodus, ergebnis, neueZuege}); });
+}
+
+bool ergebnisWartet(Liste liste, const Kol& kol)
+{
+    if (liste == Liste::highf && kol.fuchs_null)
+        return false;
+    return kol.sw_spielende && kol.score > 0;
 }
 
 } // namespace kolvara

@@ -1,6 +1,7 @@
 // The game side of the main window's handlers: start-up, a new game, a drop,
 // the right mouse button and the timer tick.
 #include "game/kol.h"
+#include "game/statistics.h"
 
 namespace kolvara {
 
@@ -76,6 +77,11 @@ void Kol::figur_MouseDown(int button)
         screen.showLabel(Label::spr_msg, false);
         pcZug = 1;
     }
+}
+
+void Kol::spielGezaehlt()
+{
+    aendereStatistik(zaehleStart);
 }
 
 void Kol::Timer1_Timer()

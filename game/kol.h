@@ -56,7 +56,6 @@ public:
     // design. It is open so that the window and the tests can look at it.
 
     // Board model and set-up
-    std::uint8_t codeLeer = 0, codeHenne = 0, codeFuchs = 0;
     Brett ps{}, psfig{}, psProbe{}, pots{};
     Brett beuteWert{}, hennenWert{}, fuchsWert{};
     std::array<std::int16_t, 23> figurPlatz{};
@@ -84,7 +83,6 @@ public:
     std::array<Situation, 151> sits{};
     std::int16_t zugnummer = 0;
 
-    static Schluessel schluessel(const Brett& feld);
     void pstoSits();
     void sanktion(int H, int F, int q);
 
@@ -148,7 +146,6 @@ public:
     std::int16_t neueZuege = 0;
     std::int16_t erinnern(const Brett& Feld, std::int16_t figur);
     void speichern();
-    static Schluessel spiegel(const Schluessel& k);
     LernDatei& lernDatei(); // the file of the current strength
 
     // A real computer turn, while it lasts: the learning files are compared
@@ -181,5 +178,8 @@ private:
     LernDatei kv2_{"KV2.DAT"};
     LernDatei kv3_{"KV3.DAT"};
 };
+
+// Whether `kol` holds a finished game's result that waits for an entry in this list.
+bool ergebnisWartet(Liste liste, const Kol& kol);
 
 } // namespace kolvara

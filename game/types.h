@@ -6,9 +6,14 @@
 
 namespace kolvara {
 
-// A board: [x][y], x the column 0..6 from the left, y the row 0..6 from the top.
-// Cell codes: 0 no place, 1 empty, 2 hen, 3 fox.
+// A board: [x][y], x the column 0..6 from the left, y the row 0..6 from the top;
+// index 7 exists in both directions and is never used. A cell holds 0 when it
+// is no place of the board, else one of the cell codes.
 using Brett = std::array<std::array<std::int16_t, 8>, 8>;
+
+inline constexpr std::uint8_t codeLeer = 1;
+inline constexpr std::uint8_t codeHenne = 2;
+inline constexpr std::uint8_t codeFuchs = 3;
 
 // Position key: 7 hen masks (one per column, bit y set for a hen on row y),
 // then x and y of the first and of the second fox; every byte is 64 + value.

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "game/kol.h"
+#include "game/position_key.h"
 #include "game/recordfile.h"
 #include "game/settings.h"
 #include "game/statistics.h"
@@ -59,8 +60,8 @@ bool henneKannZiehen(const Kol& kol)
         for (std::int16_t b = 0; b <= 6; ++b)
             for (std::int16_t da = -1; da <= 1; ++da)
                 for (std::int16_t db = -1; db <= 0; ++db)
-                    if (Kol::korrekt(a, b, da, db) && kol.ps[a][b] == kol.codeHenne &&
-                        kol.ps[a + da][b + db] == kol.codeLeer)
+                    if (Kol::korrekt(a, b, da, db) && kol.ps[a][b] == codeHenne &&
+                        kol.ps[a + da][b + db] == codeLeer)
                         return true;
     return false;
 }
@@ -115,7 +116,7 @@ struct LernModell {
         for (int i = 0; i < kol.zugnummer; ++i) {
             const Situation& s = kol.sits[static_cast<std::size_t>(i)];
             auto a = erster.find(text(s.pos));
-            auto b = erster.find(text(Kol::spiegel(s.pos)));
+            auto b = erster.find(text(spiegel(s.pos)));
             if (a != erster.end() || b != erster.end()) {
                 const std::size_t r = std::min(a != erster.end() ? a->second : SIZE_MAX,
                                                b != erster.end() ? b->second : SIZE_MAX);
@@ -153,7 +154,7 @@ struct LernModell {
                 return datei + ": record " + std::to_string(r + 1) + " differs from what the games stored";
             Schluessel k;
             std::memcpy(k.data(), p, 11);
-            if (gesehen.count(text(k)) || gesehen.count(text(Kol::spiegel(k))))
+            if (gesehen.count(text(k)) || gesehen.count(text(spiegel(k))))
                 return datei + ": record " + std::to_string(r + 1) + " repeats a key or its mirror";
             gesehen.insert(text(k));
         }

@@ -238,7 +238,7 @@ public:
         kol.Staerke = staerke_;
         std::string s;
         for (const Schluessel& k : proben(inhalt)) {
-            const auto satz = kol.lernDatei().suche(k, Kol::spiegel(k));
+            const auto satz = kol.lernDatei().suche(k, spiegel(k));
             s += satz ? hex(satz->pos.data(), 11) + ' ' + std::to_string(satz->wertF) + ' ' +
                             std::to_string(satz->wertH)
                       : std::string("-");
@@ -251,7 +251,7 @@ public:
         const std::size_t n = inhalt.size() / 15;
         std::string s;
         for (const Schluessel& k : proben(inhalt)) {
-            const Schluessel m = Kol::spiegel(k);
+            const Schluessel m = spiegel(k);
             std::size_t r = 0;
             while (r < n && !gleich(&inhalt[15 * r], k) && !gleich(&inhalt[15 * r], m))
                 ++r;
@@ -282,7 +282,7 @@ public:
         std::size_t n = inhalt.size() / 15;
         int neu = 0;
         for (const Situation& s : spiel(inhalt)) {
-            const Schluessel m = Kol::spiegel(s.pos);
+            const Schluessel m = spiegel(s.pos);
             std::size_t r = 0;
             while (r < n && !gleich(&datei[15 * r], s.pos) && !gleich(&datei[15 * r], m))
                 ++r;
@@ -319,7 +319,7 @@ private:
             if (r < n)
                 k.push_back(schluesselAus(&inhalt[15 * r]));
         if (n > 1)
-            k.push_back(Kol::spiegel(schluesselAus(&inhalt[15])));
+            k.push_back(spiegel(schluesselAus(&inhalt[15])));
         if (inhalt.size() - 15 * n >= 11)
             k.push_back(schluesselAus(&inhalt[15 * n]));
         k.push_back(schluesselAus("NNNNNNNNNNN"));
@@ -335,9 +335,9 @@ private:
         const Schluessel neu = schluesselAus("PPPPPPPBCDE");
         std::vector<Situation> s;
         s.push_back({n > 0 ? schluesselAus(&inhalt[0]) : neu, 3, -3, 0});
-        s.push_back({n > 1 ? Kol::spiegel(schluesselAus(&inhalt[15])) : neu, 30000, -30000, 0});
+        s.push_back({n > 1 ? spiegel(schluesselAus(&inhalt[15])) : neu, 30000, -30000, 0});
         s.push_back({neu, 1, 2, 0});
-        s.push_back({Kol::spiegel(neu), -32768, 32767, 1});
+        s.push_back({spiegel(neu), -32768, 32767, 1});
         s.push_back({neu, -32768, 32767, 0});
         if (inhalt.size() - 15 * n >= 11)
             s.push_back({schluesselAus(&inhalt[15 * n]), 5, 5, 0});

@@ -44,9 +44,9 @@ using Board = MitKol;
 TEST_F(Board, InitWritesStartPositionPlacesAndValueTables)
 {
     kol.init();
-    EXPECT_EQ(kol.codeLeer, 1);
-    EXPECT_EQ(kol.codeHenne, 2);
-    EXPECT_EQ(kol.codeFuchs, 3);
+    EXPECT_EQ(codeLeer, 1);
+    EXPECT_EQ(codeHenne, 2);
+    EXPECT_EQ(codeFuchs, 3);
     erwarteTabelle(kol.ps, startBrett, "ps");
     erwarteTabelle(kol.beuteWert, beute, "beuteWert");
     erwarteTabelle(kol.hennenWert, hennen, "hennenWert");
@@ -77,8 +77,8 @@ TEST_F(Board, InitResetsGameFields)
     kol.vonX = kol.vonY = kol.nachX = kol.nachY = 3;
     kol.zugnummer = 12;
     kol.sprungAktiv = true;
-    kol.ps[0][0] = kol.codeLeer; // a parked fox has been put back
-    kol.ps[3][3] = kol.codeLeer;
+    kol.ps[0][0] = codeLeer; // a parked fox has been put back
+    kol.ps[3][3] = codeLeer;
     kol.figurPlatz[0] = 0;
 
     kol.init();

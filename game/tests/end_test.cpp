@@ -150,10 +150,10 @@ TEST_F(End, OnlyBothMoveFieldsZeroMeanNoMove)
     nachZug(laufend);
     kol.nachX = 0;
     kol.nachY = 3;
-    kol.spielende(kol.codeHenne);
+    kol.spielende(codeHenne);
     kol.nachX = 3;
     kol.nachY = 0;
-    kol.spielende(kol.codeFuchs);
+    kol.spielende(codeFuchs);
     EXPECT_TRUE(screen.messages.empty());
     EXPECT_EQ(kol.ergebnis, 0);
 }
@@ -161,7 +161,7 @@ TEST_F(End, OnlyBothMoveFieldsZeroMeanNoMove)
 TEST_F(End, NineHensAllInTheGoalWin)
 {
     nachZug(goalPlaces);
-    kol.spielende(kol.codeHenne);
+    kol.spielende(codeHenne);
     EXPECT_EQ(screen.messages, (std::vector<std::string>{hennenSieg}));
     EXPECT_EQ(kol.ergebnis, 1);
 }
@@ -179,8 +179,8 @@ TEST_P(Punkte, HenValuesForTheHenPlayerAndTheRestOf640ForTheFoxPlayer)
     kol.init();
     kol.PC = GetParam().pc;
     if (GetParam().ersterZug) {
-        kol.ps[3][3] = kol.codeLeer;
-        kol.ps[3][2] = kol.codeHenne;
+        kol.ps[3][3] = codeLeer;
+        kol.ps[3][2] = codeHenne;
     }
     kol.score = 55;
     EXPECT_EQ(kol.punkte(), GetParam().soll);
@@ -204,7 +204,7 @@ TEST_F(End, FoxPlayersPointsGoNegativeInPanel3)
     kol.vonY = 2;
     kol.nachX = 3;
     kol.nachY = 0;
-    EXPECT_FALSE(kol.endecheck(kol.codeFuchs));
+    EXPECT_FALSE(kol.endecheck(codeFuchs));
     EXPECT_EQ(kol.score, -103);
     EXPECT_EQ(screen.panel[3], "Punkte: -103");
 }
@@ -212,15 +212,15 @@ TEST_F(End, FoxPlayersPointsGoNegativeInPanel3)
 TEST_F(End, RunningGameIsRecordedAndShowsPoints)
 {
     kol.PC = 0;
-    kol.ps[3][3] = kol.codeLeer;
-    kol.ps[3][2] = kol.codeHenne;
+    kol.ps[3][3] = codeLeer;
+    kol.ps[3][2] = codeHenne;
     kol.vonX = 3;
     kol.vonY = 3;
     kol.nachX = 3;
     kol.nachY = 2;
-    EXPECT_FALSE(kol.endecheck(kol.codeHenne));
+    EXPECT_FALSE(kol.endecheck(codeHenne));
     EXPECT_EQ(kol.zugnummer, 1);
-    EXPECT_EQ(kol.sits[0].pos, Kol::schluessel(kol.ps));
+    EXPECT_EQ(kol.sits[0].pos, schluessel(kol.ps));
     EXPECT_EQ(kol.sits[0].sprung, 0);
     EXPECT_EQ(kol.ergebnis, 0);
     EXPECT_FALSE(kol.sw_spielende);
@@ -236,7 +236,7 @@ TEST_F(End, ComputerOnBothSidesHasNoPointsAndNoList)
     kol.PC = 2;
     kol.score = 0;
     keinZug(laufend);
-    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
+    EXPECT_TRUE(kol.endecheck(codeHenne));
     EXPECT_EQ(kol.score, 0);
     EXPECT_EQ(screen.panel[3], "Punkte: ");
     EXPECT_TRUE(screen.highscores.empty());
@@ -248,7 +248,7 @@ TEST_F(End, HensWinForTheUserCreditsEveryRecordAndShowsTheHensList)
     kol.PC = 0;
     stellungen(6);
     nachZug(zielVoll);
-    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
+    EXPECT_TRUE(kol.endecheck(codeHenne));
     EXPECT_EQ(kol.zugnummer, 7);
     EXPECT_EQ(kol.ergebnis, 1);
     EXPECT_TRUE(kol.sw_spielende); // the list clears it when it takes the result
@@ -277,7 +277,7 @@ TEST_F(End, HensWinAgainstTheUserFoxesShowsTheFoxList)
     kol.PC = 1;
     stellungen(3);
     nachZug(zielVoll);
-    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
+    EXPECT_TRUE(kol.endecheck(codeHenne));
     EXPECT_EQ(kol.u_is_sieger, "Nein");
     EXPECT_EQ(screen.highscores, (std::vector<Liste>{Liste::highf}));
     EXPECT_EQ(leseStatistik().pcHennenSiege[0], 1);
@@ -289,7 +289,7 @@ TEST_F(End, FoxesWinCreditsTheFoxes)
     kol.Staerke = 2;
     stellungen(4);
     nachZug(achtHennen);
-    EXPECT_TRUE(kol.endecheck(kol.codeFuchs));
+    EXPECT_TRUE(kol.endecheck(codeFuchs));
     EXPECT_EQ(kol.sits[4].wertF, 3);
     EXPECT_EQ(kol.sits[4].wertH, -3);
     kol.sits[4].wertF = 4;
@@ -304,7 +304,7 @@ TEST_F(End, DrawByNoFoxMoveClearsSwSpielendeAndGivesNoCredits)
     kol.PC = 0;
     stellungen(5);
     keinZug(laufend);
-    EXPECT_TRUE(kol.endecheck(kol.codeFuchs));
+    EXPECT_TRUE(kol.endecheck(codeFuchs));
     EXPECT_EQ(kol.ergebnis, 3);
     EXPECT_FALSE(kol.sw_spielende);
     EXPECT_EQ(kol.u_is_sieger, "Nein");
@@ -323,7 +323,7 @@ TEST_F(End, DrawAt149RecordedPositionsWithoutMessage)
     kol.PC = 0;
     stellungen(148);
     nachZug(laufend);
-    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
+    EXPECT_TRUE(kol.endecheck(codeHenne));
     EXPECT_EQ(kol.zugnummer, 149);
     EXPECT_EQ(kol.ergebnis, 3);
     EXPECT_TRUE(screen.messages.empty());
@@ -341,7 +341,7 @@ TEST_F(End, NoDrawAt148RecordedPositions)
     kol.PC = 0;
     stellungen(147);
     nachZug(laufend);
-    EXPECT_FALSE(kol.endecheck(kol.codeHenne));
+    EXPECT_FALSE(kol.endecheck(codeHenne));
     EXPECT_EQ(kol.zugnummer, 148);
     EXPECT_EQ(kol.ergebnis, 0);
     EXPECT_TRUE(alleFrei());
@@ -352,7 +352,7 @@ TEST_F(End, DrawAt149StandsOverAWinShownOnTheSameMove)
     kol.PC = 0;
     stellungen(148);
     nachZug(zielVoll);
-    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
+    EXPECT_TRUE(kol.endecheck(codeHenne));
     EXPECT_EQ(screen.messages, (std::vector<std::string>{hennenSieg}));
     EXPECT_EQ(kol.u_is_sieger, "Ja");
     EXPECT_EQ(kol.ergebnis, 3);
@@ -370,7 +370,7 @@ TEST_F(End, EveryEndCheckRunsTheEndProcessingWhileSwSpielendeIsSet)
     kol.PC = 0;
     kol.sw_spielende = true;
     nachZug(laufend);
-    EXPECT_FALSE(kol.endecheck(kol.codeHenne));
+    EXPECT_FALSE(kol.endecheck(codeHenne));
     EXPECT_EQ(screen.labelShows[Label::speichern_msg], 1);
     EXPECT_EQ(leseStatistik().abgeschlossen, 1);
 }
@@ -383,15 +383,15 @@ TEST_F(End, LearningStoreRunsBeforeTheStatisticsWithTheFinalCredits)
     kol.zugnummer = 0;
     // Two positions of a game the foxes win.
     nachZug(laufend);
-    EXPECT_FALSE(kol.endecheck(kol.codeHenne));
+    EXPECT_FALSE(kol.endecheck(codeHenne));
     nachZug(achtHennen);
-    EXPECT_TRUE(kol.endecheck(kol.codeFuchs));
+    EXPECT_TRUE(kol.endecheck(codeFuchs));
     EXPECT_EQ(kol.neueZuege, 2);
 
     std::vector<std::uint8_t> soll;
     for (const auto* h : {&laufend, &achtHennen}) {
         aufstellen(kol, fuechse, *h);
-        const Schluessel k = Kol::schluessel(kol.ps);
+        const Schluessel k = schluessel(kol.ps);
         soll.insert(soll.end(), k.begin(), k.end());
         le16(soll, 3);  // wertF
         le16(soll, -3); // wertH

@@ -114,7 +114,7 @@ TEST_F(Files, StatisticsFolderStopsTheEndOfAGame)
     ordnerStatt("KV.sta");
     gewonnenDurchFuechse(1, 0);
     const auto vorher = ordner();
-    erwarteFehler([&] { kol.endecheck(kol.codeFuchs); }, "KV.sta");
+    erwarteFehler([&] { kol.endecheck(codeFuchs); }, "KV.sta");
     EXPECT_EQ(ordner(), vorher);
     EXPECT_TRUE(screen.highscores.empty());
 }
@@ -124,7 +124,7 @@ TEST_F(Files, LearningFolderStopsTheStoreBeforeTheStatistics)
     ordnerStatt("KV2.DAT");
     gewonnenDurchFuechse(1, 1);
     const auto vorher = ordner();
-    erwarteFehler([&] { kol.endecheck(kol.codeFuchs); }, "KV2.DAT");
+    erwarteFehler([&] { kol.endecheck(codeFuchs); }, "KV2.DAT");
     EXPECT_EQ(ordner(), vorher);
     EXPECT_FALSE(fs::exists("KV.sta"));
 }
@@ -135,11 +135,11 @@ TEST_F(Files, LearningFolderStopsALookup)
     kol.init();
     kol.Staerke = 2;
     const auto vorher = ordner();
-    erwarteFehler([&] { kol.erinnern(kol.ps, kol.codeFuchs); }, "KV3.DAT");
+    erwarteFehler([&] { kol.erinnern(kol.ps, codeFuchs); }, "KV3.DAT");
     EXPECT_EQ(ordner(), vorher);
     // At strength 1 no learning file is opened, so nothing fails.
     kol.Staerke = 0;
-    EXPECT_EQ(kol.erinnern(kol.ps, kol.codeFuchs), 0);
+    EXPECT_EQ(kol.erinnern(kol.ps, codeFuchs), 0);
 }
 
 TEST_F(Files, ReadOnlySettingsAreStillRead)

@@ -163,7 +163,7 @@ TEST_F(Flow, AcceptedHenMoveMakesTheFoxReplyDue)
 {
     neuesSpiel(0);
     kol.platz_DragDrop(P(3, 2), 5); // hen from (3, 3) up
-    EXPECT_EQ(kol.ps[3][2], kol.codeHenne);
+    EXPECT_EQ(kol.ps[3][2], codeHenne);
     EXPECT_EQ(kol.figurPlatz[5], P(3, 2));
     EXPECT_EQ(kol.vonX, 3);
     EXPECT_EQ(kol.vonY, 3);

@@ -66,8 +66,8 @@ protected:
     // The start position after the hen from (3, 3) has stepped to (3, 2).
     void henneAufDreiZwei()
     {
-        kol.ps[3][3] = kol.codeLeer;
-        kol.ps[3][2] = kol.codeHenne;
+        kol.ps[3][3] = codeLeer;
+        kol.ps[3][2] = codeHenne;
     }
 };
 

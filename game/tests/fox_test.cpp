@@ -45,9 +45,9 @@ protected:
     {
         Brett b = kol.ps;
         b[nach_ % 7][nach_ / 7] = b[von % 7][von / 7];
-        b[von % 7][von / 7] = kol.codeLeer;
+        b[von % 7][von / 7] = codeLeer;
         if (std::abs(nach_ % 7 - von % 7) == 2 || std::abs(nach_ / 7 - von / 7) == 2)
-            b[(von % 7 + nach_ % 7) / 2][(von / 7 + nach_ / 7) / 2] = kol.codeLeer;
+            b[(von % 7 + nach_ % 7) / 2][(von / 7 + nach_ / 7) / 2] = codeLeer;
         return b;
     }
 };
@@ -133,11 +133,11 @@ TEST_P(ChooserWithLearning, AddsTheCreditAndKeepsEveryValuedCandidateEligible)
     std::vector<std::uint8_t> datei;
     for (int j = 0; j < 4; ++j)
         if (f.kredite[j] != 0)
-            lernsatz(datei, Kol::schluessel(nach(zuege[j].first, zuege[j].second)), s16(f.kredite[j]), s16(-f.kredite[j]));
+            lernsatz(datei, schluessel(nach(zuege[j].first, zuege[j].second)), s16(f.kredite[j]), s16(-f.kredite[j]));
     schreibeDatei("KV3.DAT", datei);
     if (f.slot1Wiederholung) {
         kol.zugnummer = 6;
-        kol.sits[0].pos = Kol::schluessel(nach(zuege[0].first, zuege[0].second));
+        kol.sits[0].pos = schluessel(nach(zuege[0].first, zuege[0].second));
     }
 
     kol.initzugwert();
@@ -184,11 +184,11 @@ TEST_F(FoxTurn, JumpChainOfTheFoxThatJumpedFirst)
     EXPECT_EQ(kol.figurPlatz[4], P(1, 4));
     EXPECT_FALSE(kol.figurSichtbar[2]);
     EXPECT_FALSE(kol.figurSichtbar[3]);
-    EXPECT_EQ(kol.ps[5][4], kol.codeFuchs);
-    EXPECT_EQ(kol.ps[3][6], kol.codeLeer);
-    EXPECT_EQ(kol.ps[3][4], kol.codeLeer);
-    EXPECT_EQ(kol.ps[3][5], kol.codeLeer);
-    EXPECT_EQ(kol.ps[4][4], kol.codeLeer);
+    EXPECT_EQ(kol.ps[5][4], codeFuchs);
+    EXPECT_EQ(kol.ps[3][6], codeLeer);
+    EXPECT_EQ(kol.ps[3][4], codeLeer);
+    EXPECT_EQ(kol.ps[3][5], codeLeer);
+    EXPECT_EQ(kol.ps[4][4], codeLeer);
     EXPECT_EQ(zugFelder(), std::make_pair(P(3, 4), P(5, 4))) << "the last jump of the chain";
     EXPECT_FALSE(kol.sprungAktiv);
 
@@ -225,16 +225,16 @@ TEST_F(FoxTurn, SimulationChangesOnlyTheWorkingBoardAndAsksNoMemory)
     kol.Staerke = 2;
     aufstellen(kol, {P(0, 4), P(3, 6)}, {P(3, 5), P(4, 4), P(1, 4)});
     kol.zugnummer = 1;
-    kol.sits[0].pos = Kol::schluessel(nach(P(3, 6), P(3, 4)));
+    kol.sits[0].pos = schluessel(nach(P(3, 6), P(3, 4)));
     const Brett vorher = kol.ps;
     const auto plaetze = kol.figurPlatz;
     kol.psTopsfig();
 
     kol.berechneFuchs(true, kol.psfig);
     Brett erwartet = nach(P(3, 6), P(3, 4));
-    erwartet[3][4] = kol.codeLeer;
-    erwartet[4][4] = kol.codeLeer;
-    erwartet[5][4] = kol.codeFuchs;
+    erwartet[3][4] = codeLeer;
+    erwartet[4][4] = codeLeer;
+    erwartet[5][4] = codeFuchs;
     EXPECT_EQ(kol.psfig, erwartet);
     EXPECT_EQ(kol.ps, vorher);
     EXPECT_EQ(kol.figurPlatz, plaetze);
@@ -250,8 +250,8 @@ TEST_P(StageTwoTie, StepTowardsThePotentialDrawsBetweenTheFoxes)
 {
     // After the hen from (3, 3) has stepped to (3, 2) both foxes reach (3, 1)
     // with 19.
-    kol.ps[3][3] = kol.codeLeer;
-    kol.ps[3][2] = kol.codeHenne;
+    kol.ps[3][3] = codeLeer;
+    kol.ps[3][2] = codeHenne;
     kol.figurPlatz[5] = P(3, 2); // hen 5 stood on (3, 3)
     random.values = {GetParam().first};
 

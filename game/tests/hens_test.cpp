@@ -78,7 +78,7 @@ TEST_F(Hens, StartPositionRating)
 
     // Without the hen on (3, 3): its 20 is lost, (3, 2) is out of reach and
     // (3, 3) is safe.
-    kol.psfig[3][3] = kol.codeLeer;
+    kol.psfig[3][3] = codeLeer;
     kol.hstatusScan(7);
     EXPECT_EQ(kol.hstatus[7], (std::array<std::int16_t, 2>{197, 33 + 33 + 20}));
 }
@@ -94,7 +94,7 @@ TEST_P(RatingWithCredit, TenTimesTheHensCreditSaturatingInSixteenBits)
 {
     kol.Staerke = 2;
     std::vector<std::uint8_t> datei;
-    const Schluessel k = Kol::schluessel(kol.ps);
+    const Schluessel k = schluessel(kol.ps);
     datei.insert(datei.end(), k.begin(), k.end());
     le16(datei, s16(-GetParam().e)); // the foxes' credit is not the one asked
     le16(datei, s16(GetParam().e));
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Credits, RatingWithCredit,
 TEST_F(Hens, RepeatedPositionRatesAtMinusFiveThousand)
 {
     kol.zugnummer = 1;
-    kol.sits[0].pos = Kol::schluessel(kol.ps);
+    kol.sits[0].pos = schluessel(kol.ps);
     kol.psTopsfig();
     kol.hstatusScan(0);
     EXPECT_EQ(kol.hstatus[0], (std::array<std::int16_t, 2>{-5000 + 217, -5000 + 106}));
@@ -204,9 +204,9 @@ TEST_F(Hens, TurnRatesEachStepAfterTheFoxsAnswer)
 
         EXPECT_EQ(zugFelder(), zug(P(3, 3), ziel));
         EXPECT_EQ(kol.figurPlatz[2], ziel);
-        EXPECT_EQ(kol.ps[ziel % 7][ziel / 7], kol.codeHenne);
+        EXPECT_EQ(kol.ps[ziel % 7][ziel / 7], codeHenne);
         EXPECT_EQ(kol.figurPlatz[1], P(3, 1)) << "the fox's answers were only simulated";
-        EXPECT_EQ(kol.ps[3][1], kol.codeFuchs);
+        EXPECT_EQ(kol.ps[3][1], codeFuchs);
         EXPECT_EQ(kol.zugnummer, 0) << "the caller runs the end check";
         EXPECT_EQ(random.draws, 1);
         EXPECT_EQ(screen.log.front(), "label+ h_zug");
@@ -235,7 +235,7 @@ TEST_F(Hens, NoStepMeansNoMoveAndTheFoxesWin)
     EXPECT_EQ(random.draws, 0);
     EXPECT_FALSE(screen.labelVisible(Label::h_zug));
 
-    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
+    EXPECT_TRUE(kol.endecheck(codeHenne));
     EXPECT_EQ(kol.ergebnis, 2);
     EXPECT_EQ(screen.messages, (std::vector<std::string>{"Der Fuchs hat gewonnen!", "Der Fuchs hat gewonnen"}));
 }
@@ -245,7 +245,7 @@ TEST_F(Hens, RepeatedPositionBeforeTheMoveLosesToTheBestHenSum)
     // Strength 1, the position before the move recorded last: row 0 is rated
     // at -5000 + 217, and stage 1 takes the best hen sum among the candidates.
     kol.zugnummer = 1;
-    kol.sits[0].pos = Kol::schluessel(kol.ps);
+    kol.sits[0].pos = schluessel(kol.ps);
     kol.berechneHennen();
     EXPECT_EQ(kol.hstatus[0][0], -5000 + 217);
 

@@ -34,9 +34,9 @@ Brett brett(const std::vector<int>& fuechse, const std::vector<int>& hennen)
 const Brett brettA = brett({P(2, 2), P(5, 2)}, {P(0, 3), P(1, 3), P(3, 3)});
 const Brett brettB = brett({P(3, 1), P(4, 4)}, {P(2, 3), P(2, 4), P(6, 4)});
 const Brett brettC = brett({P(0, 2), P(3, 6)}, {P(3, 0), P(4, 1)});
-const Schluessel keyA = Kol::schluessel(brettA);
-const Schluessel keyB = Kol::schluessel(brettB);
-const Schluessel keyC = Kol::schluessel(brettC);
+const Schluessel keyA = schluessel(brettA);
+const Schluessel keyB = schluessel(brettB);
+const Schluessel keyC = schluessel(brettC);
 
 std::vector<std::uint8_t> satz(const Schluessel& k, std::int16_t F, std::int16_t H)
 {
@@ -82,14 +82,14 @@ protected:
         for (const Situation& x : s)
             kol.sits[static_cast<std::size_t>(kol.zugnummer++)] = x;
     }
-    std::int16_t fuchs(const Brett& b) { return kol.erinnern(b, kol.codeFuchs); }
-    std::int16_t henne(const Brett& b) { return kol.erinnern(b, kol.codeHenne); }
+    std::int16_t fuchs(const Brett& b) { return kol.erinnern(b, codeFuchs); }
+    std::int16_t henne(const Brett& b) { return kol.erinnern(b, codeHenne); }
 };
 
 TEST(MirrorKeys, TestPositionsAreNotTheirOwnMirror)
 {
     for (const Schluessel& k : {keyA, keyB, keyC})
-        EXPECT_NE(Kol::spiegel(k), k);
+        EXPECT_NE(spiegel(k), k);
     EXPECT_NE(keyA, keyB);
     EXPECT_NE(keyB, keyC);
 }
@@ -122,14 +122,14 @@ TEST_F(Learning, LookupReadsTheSideAskedFor)
 
 TEST_F(Learning, LookupFindsAPositionStoredUnderItsMirrorKey)
 {
-    schreibeDatei("KV2.DAT", saetze({satz(keyC, 1, 1), satz(Kol::spiegel(keyA), -9, 11)}));
+    schreibeDatei("KV2.DAT", saetze({satz(keyC, 1, 1), satz(spiegel(keyA), -9, 11)}));
     EXPECT_EQ(fuchs(brettA), -9);
     EXPECT_EQ(henne(brettA), 11);
 }
 
 TEST_F(Learning, FirstMatchingRecordInFileOrderWins)
 {
-    schreibeDatei("KV2.DAT", saetze({satz(keyC, 1, 1), satz(Kol::spiegel(keyA), 5, 6), satz(keyA, 7, 8),
+    schreibeDatei("KV2.DAT", saetze({satz(keyC, 1, 1), satz(spiegel(keyA), 5, 6), satz(keyA, 7, 8),
                                      satz(keyB, 20, 21), satz(keyB, 30, 31)}));
     EXPECT_EQ(fuchs(brettA), 5);
     EXPECT_EQ(fuchs(brettB), 20);
@@ -183,7 +183,7 @@ TEST_F(Learning, RepetitionOfTheLastSixPositions)
 TEST_F(Learning, RepetitionComparesExactKeysOnly)
 {
     schreibeDatei("KV2.DAT", saetze({satz(keyA, 7, 8)}));
-    spiel({{Kol::spiegel(keyA)}});
+    spiel({{spiegel(keyA)}});
     EXPECT_EQ(fuchs(brettA), 7);
 }
 
@@ -201,7 +201,7 @@ TEST_F(Learning, RepetitionWithFewRecordedPositions)
 TEST_F(Learning, FirstStoreAppendsEachDistinctPositionOnce)
 {
     // A; B; mirror of A; B again; C with credits 0.
-    spiel({{keyA, 3, -3}, {keyB, 1, 2}, {Kol::spiegel(keyA), 10, 20}, {keyB, -5, 7}, {keyC, 0, 0}});
+    spiel({{keyA, 3, -3}, {keyB, 1, 2}, {spiegel(keyA), 10, 20}, {keyB, -5, 7}, {keyC, 0, 0}});
     kol.speichern();
     EXPECT_EQ(kol.neueZuege, 3);
     EXPECT_EQ(leseDatei("KV2.DAT"), saetze({satz(keyA, 13, 17), satz(keyB, -4, 9), satz(keyC, 0, 0)}));
@@ -210,12 +210,12 @@ TEST_F(Learning, FirstStoreAppendsEachDistinctPositionOnce)
 
 TEST_F(Learning, StoreMergesIntoAMirrorRecordWhichKeepsItsKey)
 {
-    const auto vorher = saetze({satz(keyC, 1, 1), satz(Kol::spiegel(keyA), 100, -100)});
+    const auto vorher = saetze({satz(keyC, 1, 1), satz(spiegel(keyA), 100, -100)});
     schreibeDatei("KV2.DAT", vorher);
     spiel({{keyA, 3, -3}});
     kol.speichern();
     EXPECT_EQ(kol.neueZuege, 0);
-    EXPECT_EQ(leseDatei("KV2.DAT"), saetze({satz(keyC, 1, 1), satz(Kol::spiegel(keyA), 103, -103)}));
+    EXPECT_EQ(leseDatei("KV2.DAT"), saetze({satz(keyC, 1, 1), satz(spiegel(keyA), 103, -103)}));
 }
 
 TEST_F(Learning, StoringTheSameGameTwiceAddsTwiceAndAppendsOnce)
@@ -382,7 +382,7 @@ namespace fs = std::filesystem;
 // The first whole record with the key or its mirror key, record by record.
 std::optional<std::size_t> ersterSatz(const Bytes& datei, const Schluessel& k)
 {
-    const Schluessel m = Kol::spiegel(k);
+    const Schluessel m = spiegel(k);
     for (std::size_t r = 0; r < datei.size() / 15; ++r)
         if (std::memcmp(&datei[15 * r], k.data(), 11) == 0 || std::memcmp(&datei[15 * r], m.data(), 11) == 0)
             return r;
@@ -480,7 +480,7 @@ Schluessel startSchluessel()
         b[p % 7][p / 7] = 3;
     for (int p : {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37, 38, 39, 44, 45, 46})
         b[p % 7][p / 7] = 2;
-    return Kol::schluessel(b);
+    return schluessel(b);
 }
 const Schluessel keyS = startSchluessel();
 
@@ -493,10 +493,10 @@ Bytes ohneLetzte(Bytes b, std::size_t n)
 const Aenderung aenderungen[] = {
     {"CreditsRewritten", saetze({satz(keyA, 1, 1), satz(keyS, 5, 6)}), saetze({satz(keyA, 1, 1), satz(keyS, 5, 9)})},
     {"KeyRewrittenToAnEarlierMirror", saetze({satz(keyA, 1, 1), satz(keyS, 5, 6)}),
-     saetze({satz(Kol::spiegel(keyS), 7, -8), satz(keyS, 5, 6)})},
+     saetze({satz(spiegel(keyS), 7, -8), satz(keyS, 5, 6)})},
     {"KeyRewrittenAway", saetze({satz(keyA, 1, 1), satz(keyS, 5, 6)}), saetze({satz(keyA, 1, 1), satz(keyB, 5, 6)})},
-    {"RecordsSwapped", saetze({satz(keyS, 5, 6), satz(Kol::spiegel(keyS), 7, 8)}),
-     saetze({satz(Kol::spiegel(keyS), 7, 8), satz(keyS, 5, 6)})},
+    {"RecordsSwapped", saetze({satz(keyS, 5, 6), satz(spiegel(keyS), 7, 8)}),
+     saetze({satz(spiegel(keyS), 7, 8), satz(keyS, 5, 6)})},
     {"Appended", saetze({satz(keyA, 1, 1)}), saetze({satz(keyA, 1, 1), satz(keyB, 2, 2), satz(keyS, 4, 4)})},
     {"AppendedToAPartialRecord", ohneLetzte(saetze({satz(keyA, 1, 1), satz(keyB, 2, 2)}), 4),
      saetze({satz(keyA, 1, 1), satz(keyS, 2, 2)})},
@@ -602,7 +602,7 @@ TEST_F(Learning, TwoGamesInOneFolderSeeEachOthersStores)
         zweite.zugnummer = 0; // no recent position to avoid
         {
             const Kol::LernZug zug(zweite);
-            EXPECT_EQ(zweite.erinnern(brettA, zweite.codeHenne), 2 + 2 * runde) << "round " << runde;
+            EXPECT_EQ(zweite.erinnern(brettA, codeHenne), 2 + 2 * runde) << "round " << runde;
         }
     }
 }
@@ -659,7 +659,7 @@ TEST_F(InTempDir, LearningMemoryAnswersAsAFirstMatchScan)
     const std::vector<Schluessel> vorrat = schluesselVorrat(zufall, 400);
     auto irgendein = [&] {
         const Schluessel& k = vorrat[zufall() % vorrat.size()];
-        return zufall() % 2 ? k : Kol::spiegel(k);
+        return zufall() % 2 ? k : spiegel(k);
     };
     auto saetzeAus = [&](std::size_t n) {
         Bytes b;
@@ -735,7 +735,7 @@ TEST_F(InTempDir, LearningMemoryAnswersAsAFirstMatchScan)
             memory.zugBeginn();
         for (int i = 0; i < (imZug ? 300 : 20); ++i) {
             const Schluessel k = i < static_cast<int>(geaendert.size()) ? geaendert[static_cast<std::size_t>(i)] : irgendein();
-            const auto satz = memory.suche(k, Kol::spiegel(k));
+            const auto satz = memory.suche(k, spiegel(k));
             const auto r = ersterSatz(datei, k);
             ASSERT_EQ(satz.has_value(), r.has_value()) << "step " << schritt;
             if (r) {

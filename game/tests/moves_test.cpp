@@ -156,8 +156,8 @@ TEST_F(Moves, UsersHenMovesAtOnceOntoThePlace)
     setzeZug(P(3, 3), P(3, 2)); // hen figure 5
     kol.zug(true);
     EXPECT_EQ(kol.figurPlatz[5], P(3, 2));
-    EXPECT_EQ(kol.ps[3][2], kol.codeHenne);
-    EXPECT_EQ(kol.ps[3][3], kol.codeLeer);
+    EXPECT_EQ(kol.ps[3][2], codeHenne);
+    EXPECT_EQ(kol.ps[3][3], codeLeer);
     EXPECT_EQ(screen.figur[5].left, platzLeft(P(3, 2)));
     EXPECT_EQ(screen.figur[5].top, platzTop(P(3, 2)));
     EXPECT_EQ(screen.figur[5].glideSteps, 0);
@@ -266,9 +266,9 @@ TEST_F(Moves, UsersFoxJumpCapturesAndStartsTheJumpSequence)
     dreiStellungen();
     setzeZug(P(2, 2), P(2, 4));
     kol.zug(true);
-    EXPECT_EQ(kol.ps[2][2], kol.codeLeer);
-    EXPECT_EQ(kol.ps[2][3], kol.codeLeer);
-    EXPECT_EQ(kol.ps[2][4], kol.codeFuchs);
+    EXPECT_EQ(kol.ps[2][2], codeLeer);
+    EXPECT_EQ(kol.ps[2][3], codeLeer);
+    EXPECT_EQ(kol.ps[2][4], codeFuchs);
     EXPECT_EQ(kol.figurPlatz[0], P(2, 4));
     EXPECT_EQ(kol.figurPlatz[3], 0);
     EXPECT_FALSE(screen.figur[3].visible);
@@ -299,7 +299,7 @@ TEST_F(Moves, ComputerFoxJumpCapturesWithoutJumpSequence)
     dreiStellungen();
     setzeZug(P(4, 2), P(2, 4));
     kol.zug(true);
-    EXPECT_EQ(kol.ps[3][3], kol.codeLeer);
+    EXPECT_EQ(kol.ps[3][3], codeLeer);
     EXPECT_EQ(kol.figurPlatz[2], 0);
     EXPECT_FALSE(screen.figur[2].visible);
     EXPECT_EQ(kol.figurPlatz[1], P(2, 4));
@@ -369,8 +369,8 @@ TEST_F(Moves, TakingAFoxOffIsNoCaptureAndLeavesTheJumpSequence)
     dreiStellungen();
     setzeZug(P(2, 0), 0);
     kol.zug(false);
-    EXPECT_EQ(kol.ps[0][0], kol.codeFuchs);
-    EXPECT_EQ(kol.ps[2][0], kol.codeLeer);
+    EXPECT_EQ(kol.ps[0][0], codeFuchs);
+    EXPECT_EQ(kol.ps[2][0], codeLeer);
     EXPECT_EQ(kol.ps[1][0], 0);
     EXPECT_EQ(kol.figurPlatz[1], 0);
     EXPECT_EQ(kol.figurPlatz[2], P(3, 4));
@@ -390,15 +390,15 @@ TEST_F(Moves, PuttingAParkedFoxBackMovesTheFoxNotACapturedHen)
     aufstellen(kol, {P(2, 2), 0}, {P(3, 4), 0, P(4, 4), P(2, 4), P(3, 5), 0, P(4, 5)});
     ASSERT_EQ(kol.figurPlatz[3], 0);
     ASSERT_EQ(kol.figurPlatz[7], 0);
-    ASSERT_EQ(kol.ps[0][0], kol.codeFuchs);
+    ASSERT_EQ(kol.ps[0][0], codeFuchs);
     kol.sprungAktiv = false;
     setzeZug(0, P(3, 1));
     kol.zug(false);
     EXPECT_EQ(kol.figurPlatz[1], P(3, 1));
     EXPECT_EQ(kol.figurPlatz[3], 0);
     EXPECT_EQ(kol.figurPlatz[7], 0);
-    EXPECT_EQ(kol.ps[3][1], kol.codeFuchs);
-    EXPECT_EQ(kol.ps[0][0], kol.codeLeer); // until the next init
+    EXPECT_EQ(kol.ps[3][1], codeFuchs);
+    EXPECT_EQ(kol.ps[0][0], codeLeer); // until the next init
     EXPECT_FALSE(kol.sprungAktiv);
     EXPECT_EQ(screen.figur[1].glideSteps, 0); // the user's own fox: at once
     EXPECT_EQ(screen.figur[1].left, platzLeft(P(3, 1)));

@@ -36,9 +36,9 @@ protected:
     {
         Brett b = leeresBrett();
         for (int h : hennen)
-            b[h % 7][h / 7] = kol.codeHenne;
+            b[h % 7][h / 7] = codeHenne;
         for (int f : fuechse)
-            b[f % 7][f / 7] = kol.codeFuchs;
+            b[f % 7][f / 7] = codeFuchs;
         return b;
     }
 
@@ -48,8 +48,8 @@ protected:
     {
         aufstellen(kol, jetzt, hennen);
         kol.zugnummer = 2;
-        kol.sits[0] = Situation{Kol::schluessel(brett(vorher, hennen)), 0, 0, 0};
-        kol.sits[1] = Situation{Kol::schluessel(kol.ps), 0, 0, 0};
+        kol.sits[0] = Situation{schluessel(brett(vorher, hennen)), 0, 0, 0};
+        kol.sits[1] = Situation{schluessel(kol.ps), 0, 0, 0};
     }
 };
 
@@ -118,8 +118,8 @@ TEST_P(Offence, TakesOffTheFoxInTheSlotOfTheOneThatCouldHaveJumped)
     ASSERT_EQ(plaetze[fuchs], f.weg);
     EXPECT_EQ(kol.figurPlatz[fuchs], 0);
     EXPECT_EQ(kol.figurPlatz[1 - fuchs], plaetze[1 - fuchs]) << "the other fox stays";
-    EXPECT_EQ(kol.ps[0][0], kol.codeFuchs);
-    EXPECT_EQ(kol.ps[f.weg % 7][f.weg / 7], kol.codeLeer);
+    EXPECT_EQ(kol.ps[0][0], codeFuchs);
+    EXPECT_EQ(kol.ps[f.weg % 7][f.weg / 7], codeLeer);
     EXPECT_EQ(kol.vonX, f.weg % 7);
     EXPECT_EQ(kol.vonY, f.weg / 7);
     EXPECT_EQ(kol.nachX, 0);
@@ -244,15 +244,15 @@ TEST_F(MustJump, ReinsertionTakesTheFirstEmptyPlaceOfRowsTwoToSix)
     for (std::size_t k = 0; k < reihe.size(); ++k) {
         aufstellen(kol, {0, P(3, 0)}, {});
         for (std::size_t j = 0; j < k; ++j)
-            kol.ps[reihe[j] % 7][reihe[j] / 7] = kol.codeHenne;
+            kol.ps[reihe[j] % 7][reihe[j] / 7] = codeHenne;
         kol.zugnummer = 2;
-        kol.sits[1] = Situation{Kol::schluessel(kol.ps), 0, 0, 1};
+        kol.sits[1] = Situation{schluessel(kol.ps), 0, 0, 1};
         screen.clear();
 
         kol.fuchsEinsetzen();
         EXPECT_EQ(kol.figurPlatz[0], reihe[k]) << k << " places taken";
-        EXPECT_EQ(kol.ps[reihe[k] % 7][reihe[k] / 7], kol.codeFuchs);
-        EXPECT_EQ(kol.ps[0][0], kol.codeLeer);
+        EXPECT_EQ(kol.ps[reihe[k] % 7][reihe[k] / 7], codeFuchs);
+        EXPECT_EQ(kol.ps[0][0], codeLeer);
         EXPECT_EQ(screen.messages, std::vector<std::string>{eingesetzt});
     }
 }
@@ -263,8 +263,8 @@ TEST_F(MustJump, AfterAFoxJumpTheParkedFoxComesBackAndNoCheckRuns)
     const std::vector<int> hennen = mit({P(0, 2), P(0, 3), P(0, 4), P(3, 2)}, rechteHennen);
     aufstellen(kol, {0, P(3, 1)}, hennen);
     kol.zugnummer = 2;
-    kol.sits[0] = Situation{Kol::schluessel(kol.ps), 0, 0, 0};
-    kol.sits[1] = Situation{Kol::schluessel(kol.ps), 0, 0, 1};
+    kol.sits[0] = Situation{schluessel(kol.ps), 0, 0, 0};
+    kol.sits[1] = Situation{schluessel(kol.ps), 0, 0, 1};
 
     kol.berechneHennen();
     EXPECT_EQ(screen.messages, std::vector<std::string>{eingesetzt});
@@ -280,7 +280,7 @@ TEST_F(MustJump, ReinsertionAfterTheUsersJumpSequenceEnds)
         mit({P(2, 3), P(0, 2), P(0, 3), P(0, 4), P(1, 2), P(1, 3), P(1, 4)}, {P(4, 4), P(5, 4), P(6, 4)});
     aufstellen(kol, {0, P(2, 2)}, hennen);
     kol.zugnummer = 2;
-    kol.sits[1] = Situation{Kol::schluessel(kol.ps), 0, 0, 0};
+    kol.sits[1] = Situation{schluessel(kol.ps), 0, 0, 0};
     kol.sperren(1);
 
     kol.platz_DragDrop(P(2, 4), 1);

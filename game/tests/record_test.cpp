@@ -29,7 +29,7 @@ using Record = MitKol;
 TEST_F(Record, StartPositionKey)
 {
     kol.init();
-    EXPECT_EQ(alsZahlen(Kol::schluessel(kol.ps)),
+    EXPECT_EQ(alsZahlen(schluessel(kol.ps)),
               (std::vector<int>{88, 88, 184, 184, 184, 88, 88, 66, 66, 68, 66}));
 }
 
@@ -43,7 +43,7 @@ class Key : public ::testing::TestWithParam<KeyFall> {};
 
 TEST_P(Key, Codes)
 {
-    EXPECT_EQ(alsZahlen(Kol::schluessel(GetParam().feld)), GetParam().soll);
+    EXPECT_EQ(alsZahlen(schluessel(GetParam().feld)), GetParam().soll);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,12 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MirrorKey, ReflectsHenColumnsAndSwapsTheFoxes)
 {
     const Schluessel k = codes({65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75});
-    EXPECT_EQ(alsZahlen(Kol::spiegel(k)), (std::vector<int>{71, 70, 69, 68, 67, 66, 65, 74, 75, 72, 73}));
-    EXPECT_EQ(Kol::spiegel(Kol::spiegel(k)), k);
+    EXPECT_EQ(alsZahlen(spiegel(k)), (std::vector<int>{71, 70, 69, 68, 67, 66, 65, 74, 75, 72, 73}));
+    EXPECT_EQ(spiegel(spiegel(k)), k);
     // The start position is symmetric in its hens, but its mirror key names the
     // fox in column 4 first: the fox columns are not reflected.
     const Schluessel start = codes({88, 88, 184, 184, 184, 88, 88, 66, 66, 68, 66});
-    EXPECT_EQ(alsZahlen(Kol::spiegel(start)), (std::vector<int>{88, 88, 184, 184, 184, 88, 88, 68, 66, 66, 66}));
+    EXPECT_EQ(alsZahlen(spiegel(start)), (std::vector<int>{88, 88, 184, 184, 184, 88, 88, 68, 66, 66, 66}));
 }
 
 struct SprungFall {
@@ -93,7 +93,7 @@ TEST_P(PstoSits, RecordsTheBoardAndWhetherTheMoveSpannedTwoPlaces)
     kol.nachY = f.nachY;
     kol.pstoSits();
     EXPECT_EQ(kol.zugnummer, 5);
-    EXPECT_EQ(kol.sits[4].pos, Kol::schluessel(kol.ps));
+    EXPECT_EQ(kol.sits[4].pos, schluessel(kol.ps));
     EXPECT_EQ(kol.sits[4].wertF, 0);
     EXPECT_EQ(kol.sits[4].wertH, 0);
     EXPECT_EQ(kol.sits[4].sprung, f.soll);
@@ -115,8 +115,8 @@ TEST_F(Record, StartPositionIsNotRecorded)
 {
     kol.init();
     EXPECT_EQ(kol.zugnummer, 0);
-    kol.ps[3][3] = kol.codeLeer;
-    kol.ps[3][2] = kol.codeHenne;
+    kol.ps[3][3] = codeLeer;
+    kol.ps[3][2] = codeHenne;
     kol.vonX = 3;
     kol.vonY = 3;
     kol.nachX = 3;

@@ -36,7 +36,7 @@ void aufstellen(Kol& kol, const std::vector<int>& fuechse, const std::vector<int
     }
     auto setze = [&kol](std::size_t i, int platz, std::uint8_t code) {
         kol.figurPlatz[i] = static_cast<std::int16_t>(platz);
-        if (platz == 0 && code == kol.codeHenne)
+        if (platz == 0 && code == codeHenne)
             return; // a captured hen
         kol.figurSichtbar[i] = true;
         kol.figurLeft[i] = static_cast<std::int16_t>(platzLeft(platz));
@@ -44,9 +44,9 @@ void aufstellen(Kol& kol, const std::vector<int>& fuechse, const std::vector<int
         kol.ps[platz % 7][platz / 7] = code;
     };
     for (std::size_t f = 0; f < fuechse.size() && f < 2; ++f)
-        setze(f, fuechse[f], kol.codeFuchs);
+        setze(f, fuechse[f], codeFuchs);
     for (std::size_t h = 0; h < hennen.size() && h < 20; ++h)
-        setze(2 + h, hennen[h], kol.codeHenne);
+        setze(2 + h, hennen[h], codeHenne);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "game/kol.h"
+#include "game/position_key.h"
 
 namespace kolvara::test {
 

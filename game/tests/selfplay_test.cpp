@@ -40,7 +40,7 @@ private:
         std::set<int> belegt;
         for (int i = 0; i < 22; ++i) {
             const int p = k.figurPlatz[i];
-            const std::int16_t code = i < 2 ? k.codeFuchs : k.codeHenne;
+            const std::int16_t code = i < 2 ? codeFuchs : codeHenne;
             if (p == 0 && i >= 2) {
                 if (k.figurSichtbar[i] || figur[i].visible)
                     melde("captured hen " + std::to_string(i) + " is shown");
@@ -58,15 +58,15 @@ private:
         int hennenZellen = 0, fuchsZellen = 0;
         for (int x = 0; x < 7; ++x)
             for (int y = 0; y < 7; ++y) {
-                hennenZellen += k.ps[x][y] == k.codeHenne;
-                fuchsZellen += k.ps[x][y] == k.codeFuchs;
+                hennenZellen += k.ps[x][y] == codeHenne;
+                fuchsZellen += k.ps[x][y] == codeFuchs;
             }
         if (hennenZellen != hennenAufDemBrett || fuchsZellen != 2)
             melde("cells hold " + std::to_string(hennenZellen) + " hens and " + std::to_string(fuchsZellen) +
                   " foxes, the figures " + std::to_string(hennenAufDemBrett) + " hens");
         if (k.zugnummer < 1 || k.zugnummer > 149)
             melde("record count out of range");
-        else if (k.sits[static_cast<std::size_t>(k.zugnummer - 1)].pos != Kol::schluessel(k.ps))
+        else if (k.sits[static_cast<std::size_t>(k.zugnummer - 1)].pos != schluessel(k.ps))
             melde("the last record is not the live board");
     }
 };
@@ -88,7 +88,7 @@ int pruefeLernDatei(const std::string& name)
         std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(r), bytes.begin() + static_cast<std::ptrdiff_t>(r + 11),
                   k.begin());
         EXPECT_EQ(schluessel.count(k), 0u) << name << ", record " << r / 15 + 1 << " repeats a key";
-        EXPECT_EQ(schluessel.count(Kol::spiegel(k)), 0u) << name << ", record " << r / 15 + 1 << " repeats a mirror key";
+        EXPECT_EQ(schluessel.count(spiegel(k)), 0u) << name << ", record " << r / 15 + 1 << " repeats a mirror key";
         schluessel.insert(k);
     }
     return static_cast<int>(bytes.size() / 15);

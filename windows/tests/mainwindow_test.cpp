@@ -39,7 +39,7 @@ void stelle(KolWindow& w, std::initializer_list<int> fuechse, std::initializer_l
     for (int x = 0; x < 7; ++x)
         for (int y = 0; y < 7; ++y)
             if (k.ps[x][y] != 0)
-                k.ps[x][y] = k.codeLeer;
+                k.ps[x][y] = codeLeer;
     auto setze = [&](int i, int platz) {
         k.figurPlatz[i] = static_cast<std::int16_t>(platz);
         k.figurSichtbar[i] = platz != 0;
@@ -48,7 +48,7 @@ void stelle(KolWindow& w, std::initializer_list<int> fuechse, std::initializer_l
         w.placeFigure(i, k.figurLeft[i], k.figurTop[i]);
         w.showFigure(i, platz != 0);
         if (platz != 0)
-            k.ps[platz % 7][platz / 7] = i < 2 ? k.codeFuchs : k.codeHenne;
+            k.ps[platz % 7][platz / 7] = i < 2 ? codeFuchs : codeHenne;
     };
     int i = 0;
     for (int p : fuechse)
