@@ -213,10 +213,10 @@ void BM_FuchsZug(benchmark::State& state)
     lernDateiMit(static_cast<int>(state.range(0)));
     MittelSpiel spiel;
     spiel.zurueck();
-    spiel.kol().berechneFuchs(false, spiel.kol().ps);
+    spiel.kol().berechneFuchs();
     for (auto _ : state) {
         spiel.zurueck();
-        spiel.kol().berechneFuchs(false, spiel.kol().ps);
+        spiel.kol().berechneFuchs();
         benchmark::DoNotOptimize(spiel.kol().nachY);
     }
 }

@@ -59,6 +59,15 @@ void fuellen(Brett& b, const std::int16_t (&t)[7][7])
 
 } // namespace
 
+Wertetafeln wertetafeln()
+{
+    Wertetafeln t;
+    fuellen(t.beuteWert, beuteTabelle);
+    fuellen(t.hennenWert, hennenTabelle);
+    fuellen(t.fuchsWert, fuchsTabelle);
+    return t;
+}
+
 int platzLeft(int n)
 {
     switch (n) {
@@ -96,7 +105,7 @@ int designTop(int figur)
     return platzTop(startPlatz[figur]);
 }
 
-Kol::Kol(Screen& s, Random& r) : screen(s), random(r)
+Kol::Kol(Screen& s, Random& r) : screen(s), random(r), fuchs_(tafeln, random, *this)
 {
     for (int i = 0; i < 22; ++i) {
         figurLeft[i] = static_cast<std::int16_t>(designLeft(i));
@@ -135,9 +144,7 @@ void Kol::init()
         figurPlatz[i] = static_cast<std::int16_t>(startPlatz[i]);
 
     fuellen(ps, startBrett);
-    fuellen(beuteWert, beuteTabelle);
-    fuellen(hennenWert, hennenTabelle);
-    fuellen(fuchsWert, fuchsTabelle);
+    tafeln = wertetafeln();
 
     zugnummer = 0;
     sprungAktiv = false;

@@ -72,7 +72,7 @@ std::optional<std::int16_t> Kol::punkte()
     for (int x = 0; x < 7; ++x)
         for (int y = 0; y < 7; ++y)
             if (ps[x][y] == codeHenne)
-                s = static_cast<std::int16_t>(s + hennenWert[x][y]);
+                s = static_cast<std::int16_t>(s + tafeln.hennenWert[x][y]);
     if (PC == 0) {
         score = s;
         return s;

@@ -39,7 +39,7 @@ void Kol::Neu_Click()
                 break;
             if (endecheck(codeHenne))
                 break;
-            berechneFuchs(false, ps);
+            berechneFuchs();
             if (endecheck(codeFuchs))
                 break;
         }
@@ -97,7 +97,7 @@ void Kol::Timer1_Timer()
         pcZug = 0;
         if (ergebnis != 0)
             return;
-        berechneFuchs(false, ps);
+        berechneFuchs();
         endecheck(codeFuchs);
     }
 }

@@ -36,7 +36,7 @@ void Kol::berechneHennen()
                     psTopsfig();
                     psfig[a][b] = codeLeer;
                     psfig[a + da][b + db] = codeHenne;
-                    berechneFuchs(true, psfig);
+                    fuchs_.berechneFuchs(true, psfig);
                     hstatusScan(n);
                     hzuege[n] = {a, b, i16(a + da), i16(b + db)};
                     ++n;
@@ -64,9 +64,9 @@ void Kol::hstatusScan(std::int16_t i)
     for (std::int16_t x = 0; x <= 6; ++x)
         for (std::int16_t y = 0; y <= 6; ++y) {
             if (psfig[x][y] == codeHenne)
-                hennen += hennenWert[x][y];
+                hennen += tafeln.hennenWert[x][y];
             else if (psfig[x][y] == codeLeer && hzugmoglich(x, y) == 1 && hbedroht(x, y) == 0)
-                sicher += hennenWert[x][y];
+                sicher += tafeln.hennenWert[x][y];
         }
     hstatus[i][0] = saettigen(10 * e + hennen);
     hstatus[i][1] = saettigen(10 * e + sicher);

@@ -14,10 +14,13 @@
 #include <optional>
 #include <string>
 
+#include "game/board.h"
+#include "game/fox.h"
 #include "game/learning.h"
-#include "game/types.h"
+#include "game/memory.h"
 #include "game/random.h"
 #include "game/screen.h"
+#include "game/types.h"
 
 namespace kolvara {
 
@@ -27,7 +30,7 @@ int platzTop(int n);
 int designLeft(int figur);
 int designTop(int figur);
 
-class Kol {
+class Kol : private Gedaechtnis {
 public:
     Kol(Screen& screen, Random& random);
 
@@ -56,22 +59,11 @@ public:
     // design. It is open so that the window and the tests can look at it.
 
     // Board model and set-up
-    Brett ps{}, psfig{}, psProbe{}, pots{};
-    Brett beuteWert{}, hennenWert{}, fuchsWert{};
+    Brett ps{}, psfig{};
+    Wertetafeln tafeln;
     std::array<std::int16_t, 23> figurPlatz{};
 
     void init();
-    // Defined here, where every caller can inline them: the move search
-    // asks them most.
-    static bool korrekt(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b)
-    {
-        if (std::abs(a) + std::abs(b) == 0)
-            return false;
-        if (x + a < 0 || x + a > 6 || y + b < 0 || y + b > 6)
-            return false;
-        return geradeZahl(x) == geradeZahl(y) || a == 0 || b == 0;
-    }
-    static bool geradeZahl(std::int16_t x) { return x == 0 || x % 2 == 0; }
     std::optional<std::int16_t> figur_index(std::int16_t wert) const;
 
     // Figure images as the screen shows them: Left, Top (twips), shown, drag mode.
@@ -106,24 +98,9 @@ public:
     // Game flow
     std::int16_t pcZug = 0; // 0 nothing due, 1 hens' move due, 2 foxes' move due
 
-    // Fox candidates: slot c at zugwert[5c .. 5c+4] = value, from x, from y, to x, to y
-    std::array<std::int16_t, 5> fuchsPos{};
-    std::array<std::int16_t, 81> zugwert{};
-
-    void initzugwert();
-    void scanfuchs(const Brett& Feld);
-    void scan(std::int16_t x, std::int16_t y, const Brett& Feld, std::int16_t i);
-    std::int16_t issprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b, const Brett& Feld) const;
-    std::int16_t is2sprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b, const Brett& Feld) const;
-    std::int16_t scanpots(std::int16_t z, const Brett& Feld);
-    bool zugDa(std::int16_t x, std::int16_t y, std::int16_t i);
-    void zugLeer(std::int16_t x, std::int16_t y, std::int16_t i, const Brett& Feld);
-
-    // Computer fox
-    void berechneFuchs(bool fiktiv, Brett& Feld);
-    bool zugAuswahl(bool fiktiv);
-    void psffigzug(std::int16_t i);
-    void trans(bool fiktiv);
+    // The computer fox's real turn, berechneFuchs(False, ps): the fox plays on
+    // a copy of ps, and each of its moves is made on the board and the screen.
+    void berechneFuchs();
 
     // Computer hens: hstatus[k] = {P, S}, hzuege[k] = {from x, from y, to x, to y}
     std::array<std::array<std::int16_t, 2>, 101> hstatus{};
@@ -144,7 +121,7 @@ public:
 
     // Learning memory
     std::int16_t neueZuege = 0;
-    std::int16_t erinnern(const Brett& Feld, std::int16_t figur);
+    std::int16_t erinnern(const Brett& Feld, std::int16_t figur) override;
     void speichern();
     LernDatei& lernDatei(); // the file of the current strength
 
@@ -173,8 +150,11 @@ public:
 
     Screen& screen;
     Random& random;
+    Fuchsspieler fuchs_;
 
 private:
+    friend class KolTestAccess;
+
     LernDatei kv2_{"KV2.DAT"};
     LernDatei kv3_{"KV3.DAT"};
 };

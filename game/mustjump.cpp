@@ -83,13 +83,7 @@ bool Kol::isjump(std::int16_t x, std::int16_t y) const
 {
     for (int a = -1; a <= 1; ++a)
         for (int b = -1; b <= 1; ++b) {
-            const int zx = x + 2 * a;
-            const int zy = y + 2 * b;
-            if (zx < 0 || zx > 6 || zy < 0 || zy > 6)
-                continue;
-            if (!(geradeZahl(x) == geradeZahl(y) || a == 0 || b == 0))
-                continue;
-            if (psfig[x + a][y + b] == codeHenne && psfig[zx][zy] == codeLeer)
+            if (sprungFrei(psfig, x, y, a, b))
                 return true;
         }
     return false;

@@ -24,6 +24,15 @@ inline std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
 // A value held to the 16-bit signed range instead of wrapping.
 inline std::int16_t saettigen(int v) { return i16(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 
+// A move from (vonX, vonY) to (nachX, nachY); all four 0 is no move.
+struct Zug {
+    std::int16_t vonX = 0;
+    std::int16_t vonY = 0;
+    std::int16_t nachX = 0;
+    std::int16_t nachY = 0;
+    bool operator==(const Zug&) const = default;
+};
+
 struct Situation {
     Schluessel pos{};
     std::int16_t wertF = 0;

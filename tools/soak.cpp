@@ -60,7 +60,7 @@ bool henneKannZiehen(const Kol& kol)
         for (std::int16_t b = 0; b <= 6; ++b)
             for (std::int16_t da = -1; da <= 1; ++da)
                 for (std::int16_t db = -1; db <= 0; ++db)
-                    if (Kol::korrekt(a, b, da, db) && kol.ps[a][b] == codeHenne &&
+                    if (korrekt(a, b, da, db) && kol.ps[a][b] == codeHenne &&
                         kol.ps[a + da][b + db] == codeLeer)
                         return true;
     return false;

@@ -48,9 +48,9 @@ TEST_F(Board, InitWritesStartPositionPlacesAndValueTables)
     EXPECT_EQ(codeHenne, 2);
     EXPECT_EQ(codeFuchs, 3);
     erwarteTabelle(kol.ps, startBrett, "ps");
-    erwarteTabelle(kol.beuteWert, beute, "beuteWert");
-    erwarteTabelle(kol.hennenWert, hennen, "hennenWert");
-    erwarteTabelle(kol.fuchsWert, fuchs, "fuchsWert");
+    erwarteTabelle(kol.tafeln.beuteWert, beute, "beuteWert");
+    erwarteTabelle(kol.tafeln.hennenWert, hennen, "hennenWert");
+    erwarteTabelle(kol.tafeln.fuchsWert, fuchs, "fuchsWert");
     for (int i = 0; i < 22; ++i)
         EXPECT_EQ(kol.figurPlatz[i], startPlaetze[i]) << "figure " << i;
 
@@ -63,7 +63,7 @@ TEST_F(Board, InitWritesStartPositionPlacesAndValueTables)
     for (int x = 0; x < 7; ++x)
         for (int y = 0; y < 7; ++y)
             if (kol.ps[x][y] == 2)
-                summe += kol.hennenWert[x][y];
+                summe += kol.tafeln.hennenWert[x][y];
     EXPECT_EQ(summe, 217);
 }
 
@@ -219,11 +219,11 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsPanels,
 
 TEST(Lines, GeradeZahl)
 {
-    EXPECT_TRUE(Kol::geradeZahl(0));
-    EXPECT_TRUE(Kol::geradeZahl(4));
-    EXPECT_TRUE(Kol::geradeZahl(-2));
-    EXPECT_FALSE(Kol::geradeZahl(5));
-    EXPECT_FALSE(Kol::geradeZahl(-3));
+    EXPECT_TRUE(geradeZahl(0));
+    EXPECT_TRUE(geradeZahl(4));
+    EXPECT_TRUE(geradeZahl(-2));
+    EXPECT_FALSE(geradeZahl(5));
+    EXPECT_FALSE(geradeZahl(-3));
 }
 
 struct KorrektFall {
@@ -236,7 +236,7 @@ class Korrekt : public ::testing::TestWithParam<KorrektFall> {};
 TEST_P(Korrekt, StepStaysInsideTheGridAndOnALine)
 {
     const auto& f = GetParam();
-    EXPECT_EQ(Kol::korrekt(f.x, f.y, f.a, f.b), f.soll);
+    EXPECT_EQ(korrekt(f.x, f.y, f.a, f.b), f.soll);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "game/kol.h"
+#include "game/memory.h"
 #include "game/position_key.h"
+#include "game/tests/board_picture.h"
+#include "game/tests/test_access.h"
 
 namespace kolvara::test {
 
@@ -117,6 +120,17 @@ public:
         double v = values.front();
         values.pop_front();
         return v;
+    }
+};
+
+// A learning memory that knows nothing and counts the questions.
+class ZaehlendesGedaechtnis : public Gedaechtnis {
+public:
+    int fragen = 0;
+    std::int16_t erinnern(const Brett&, std::int16_t) override
+    {
+        ++fragen;
+        return 0;
     }
 };
 
