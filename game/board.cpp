@@ -105,7 +105,7 @@ int designTop(int figur)
     return platzTop(startPlatz[figur]);
 }
 
-Kol::Kol(Screen& s, Random& r) : screen(s), random(r), fuchs_(tafeln, random, *this)
+Kol::Kol(Screen& s, Random& r) : screen(s), random(r), fuchs_(tafeln, random, *this), hennen_(tafeln, random, *this, fuchs_)
 {
     for (int i = 0; i < 22; ++i) {
         figurLeft[i] = static_cast<std::int16_t>(designLeft(i));

@@ -16,8 +16,10 @@
 
 #include "game/board.h"
 #include "game/fox.h"
+#include "game/hens.h"
 #include "game/learning.h"
 #include "game/memory.h"
+#include "game/mustjump.h"
 #include "game/random.h"
 #include "game/screen.h"
 #include "game/types.h"
@@ -59,7 +61,7 @@ public:
     // design. It is open so that the window and the tests can look at it.
 
     // Board model and set-up
-    Brett ps{}, psfig{};
+    Brett ps{};
     Wertetafeln tafeln;
     std::array<std::int16_t, 23> figurPlatz{};
 
@@ -83,6 +85,8 @@ public:
     bool sprungAktiv = false;
     std::int16_t sprungX = 0, sprungY = 0;
 
+    // The move fields = z.
+    void zugfelder(const Zug& z);
     bool korrekterZug(std::int16_t x, std::int16_t y, std::int16_t x1, std::int16_t y1) const;
     void zug(bool normal);
     void sperren(std::int16_t mode);
@@ -102,20 +106,12 @@ public:
     // a copy of ps, and each of its moves is made on the board and the screen.
     void berechneFuchs();
 
-    // Computer hens: hstatus[k] = {P, S}, hzuege[k] = {from x, from y, to x, to y}
-    std::array<std::array<std::int16_t, 2>, 101> hstatus{};
-    std::array<std::array<std::int16_t, 4>, 101> hzuege{};
-
+    // The computer hens' turn: the must-jump rule, then the hens' search on
+    // the live board and the move it chose.
     void berechneHennen();
-    void psTopsfig();
-    void hstatusScan(std::int16_t i);
-    std::int16_t hzugmoglich(std::int16_t x, std::int16_t y) const;
-    std::int16_t hbedroht(std::int16_t x, std::int16_t y) const;
-    void hzugauswahl(std::int16_t i);
-
-    // Must-jump rule
+    // The must-jump rule's check: a fox that could have jumped is parked, or
+    // the game ends when a fox is parked already.
     void sitsTopsfig();
-    bool isjump(std::int16_t x, std::int16_t y) const;
     // The re-insertion of a parked fox, the first step of a hens' turn after a fox jump.
     void fuchsEinsetzen();
 
@@ -151,6 +147,8 @@ public:
     Screen& screen;
     Random& random;
     Fuchsspieler fuchs_;
+    Hennenspieler hennen_;
+    Sprungpflicht sprungpflicht_;
 
 private:
     friend class KolTestAccess;

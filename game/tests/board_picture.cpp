@@ -65,4 +65,12 @@ void aufstellen(Kol& kol, const Bild& bild)
     }
 }
 
+int figurAuf(const Kol& kol, int n)
+{
+    for (int i = 0; i < 22; ++i)
+        if (kol.figurPlatz[static_cast<std::size_t>(i)] == n)
+            return i;
+    return -1;
+}
+
 } // namespace kolvara::test

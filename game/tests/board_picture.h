@@ -51,4 +51,7 @@ constexpr int platz(int x, int y)
 // left over are captured (place 0, hidden), and so is a fox the picture lacks.
 void aufstellen(Kol& kol, const Bild& bild);
 
+// The figure standing on place n (the lowest, for place 0), or -1.
+int figurAuf(const Kol& kol, int n);
+
 } // namespace kolvara::test

@@ -33,12 +33,8 @@ constexpr Bild fuchsAufDreiEins = {
     "  ...  ",
 };
 
-class FoxCandidates : public ::testing::Test {
+class FoxCandidates : public MitSpielern {
 protected:
-    Wertetafeln tafeln = wertetafeln();
-    ScriptedRandom random;
-    ZaehlendesGedaechtnis gedaechtnis;
-    Fuchsspieler fuchs{tafeln, random, gedaechtnis};
     Brett feld = brett(startBild);
 
     Kandidat slot(int c) const

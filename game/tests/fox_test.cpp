@@ -20,13 +20,8 @@ void lernsatz(std::vector<std::uint8_t>& datei, const Schluessel& k, std::int16_
     le16(datei, wertH);
 }
 
-// A fox player on a board of its own, with a memory that knows nothing.
-class FoxChoice : public ::testing::Test {
+class FoxChoice : public MitSpielern {
 protected:
-    Wertetafeln tafeln = wertetafeln();
-    ScriptedRandom random;
-    ZaehlendesGedaechtnis gedaechtnis;
-    Fuchsspieler fuchs{tafeln, random, gedaechtnis};
     Brett feld = brett(startBild);
 };
 
@@ -116,12 +111,7 @@ const Versuch versuche[4] = {
     {14, {4, 2, 5, 2}, {"  ...  ", "  ...  ", "..F..F.", "HHHHHHH", "HHHHHHH", "  HHH  ", "  HHH  "}},
 };
 
-// The fox asks the game's own learning memory.
-class ChooserWithLearning : public MitKol, public ::testing::WithParamInterface<KreditFall> {
-protected:
-    Wertetafeln tafeln = wertetafeln();
-    Fuchsspieler fuchs{tafeln, random, KolTestAccess::gedaechtnis(kol)};
-};
+class ChooserWithLearning : public SpielerMitLernen, public ::testing::WithParamInterface<KreditFall> {};
 
 TEST_P(ChooserWithLearning, AddsTheCreditAndKeepsEveryValuedCandidateEligible)
 {

@@ -514,8 +514,9 @@ protected:
         kol.init();
         kol.Staerke = 1;
         kol.berechneHennen();
-        EXPECT_EQ((kol.hstatus[0][0] - 217) % 10, 0);
-        return (kol.hstatus[0][0] - 217) / 10;
+        const std::int16_t p0 = KolTestAccess::hennen(kol).hstatus()[0][0];
+        EXPECT_EQ((p0 - 217) % 10, 0);
+        return (p0 - 217) / 10;
     }
     static int erwartet(const Bytes& datei)
     {

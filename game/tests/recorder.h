@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/fox.h"
+#include "game/hens.h"
 #include "game/kol.h"
 #include "game/memory.h"
 #include "game/position_key.h"
@@ -192,6 +194,25 @@ protected:
     RecordingScreen screen;
     ScriptedRandom random;
     Kol kol{screen, random};
+};
+
+// The computer players on boards of their own, with a memory that knows nothing.
+class MitSpielern : public ::testing::Test {
+protected:
+    Wertetafeln tafeln = wertetafeln();
+    ScriptedRandom random;
+    ZaehlendesGedaechtnis gedaechtnis;
+    Fuchsspieler fuchs{tafeln, random, gedaechtnis};
+    Hennenspieler hennen{tafeln, random, gedaechtnis, fuchs};
+};
+
+// The computer players asking the game's own learning memory, in a fresh
+// working folder.
+class SpielerMitLernen : public MitKol {
+protected:
+    Wertetafeln tafeln = wertetafeln();
+    Fuchsspieler fuchs{tafeln, random, KolTestAccess::gedaechtnis(kol)};
+    Hennenspieler hennen{tafeln, random, KolTestAccess::gedaechtnis(kol), fuchs};
 };
 
 // Sets up a position on the live board: foxes 0 and 1 and hens 2, 3, ... on
