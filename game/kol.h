@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -22,9 +21,12 @@
 #include "game/mustjump.h"
 #include "game/random.h"
 #include "game/screen.h"
+#include "game/settings.h"
 #include "game/types.h"
 
 namespace kolvara {
+
+class KolTestAccess;
 
 // Screen positions of the main window, in twips.
 int platzLeft(int n);
@@ -32,21 +34,17 @@ int platzTop(int n);
 int designLeft(int figur);
 int designTop(int figur);
 
+// A finished game's result as a high-score list enters it.
+struct WartendesErgebnis {
+    std::int16_t score = 0;
+    std::string u_is_sieger;
+};
+
 class Kol : private Gedaechtnis {
 public:
     Kol(Screen& screen, Random& random);
 
-    // ---- Public fields: what the other windows read and write -------------
-    std::int16_t score = 0;
-    std::string u_is_sieger;
-    bool fuchs_null = false;
-    bool sw_spielende = false;
-    std::int16_t Lernmodus = 0;
-    std::int16_t PC = 0;        // 0 computer plays the foxes, 1 the hens, 2 both
-    std::int16_t Staerke = 0;   // strength 1..3 stored as 0..2
-    std::int16_t Einzelzug = 0;
-
-    // ---- Event handlers of the main window (game side) -------------------
+    // ---- Event handlers of the main window (game side)
     void Form_Load();
     void Neu_Click();
     void start_Click() { Neu_Click(); }
@@ -57,69 +55,50 @@ public:
     // The game side of a timer tick; the window stops and restarts the timer.
     void Timer1_Timer();
 
-    // ---- Everything below is private to the main window in the game's
-    // design. It is open so that the window and the tests can look at it.
+    // ---- What the other windows do to the game
+    // The settings dialog's "Übernehmen": the four settings take effect at
+    // once, are stored in "KV.INI" and shown in status-bar panels 1 and 2.
+    void einstellungenUebernehmen(const Einstellsatz& satz);
+    // A high-score list loads: when a finished game's result waits for an
+    // entry in it (points above 0, and for the fox list no end by the
+    // must-jump rule), the result, and the end of the game counts as handled.
+    std::optional<WartendesErgebnis> ergebnisAbholen(Liste liste);
 
-    // Board model and set-up
-    Brett ps{};
-    Wertetafeln tafeln;
-    std::array<std::int16_t, 23> figurPlatz{};
+    // ---- The public fields, read by the other windows
+    std::int16_t score() const { return score_; }
+    const std::string& u_is_sieger() const { return u_is_sieger_; }
+    bool fuchs_null() const { return fuchs_null_; }
+    bool sw_spielende() const { return sw_spielende_; }
+    std::int16_t Lernmodus() const { return Lernmodus_; }
+    std::int16_t PC() const { return PC_; }           // 0 computer plays the foxes, 1 the hens, 2 both
+    std::int16_t Staerke() const { return Staerke_; } // strength 1..3 stored as 0..2
+    std::int16_t Einzelzug() const { return Einzelzug_; }
 
-    void init();
-    std::optional<std::int16_t> figur_index(std::int16_t wert) const;
+    // ---- The figure images as the screen shows them: Left, Top (twips), shown, drag mode
+    const std::array<std::int16_t, 22>& figurLeft() const { return figurLeft_; }
+    const std::array<std::int16_t, 22>& figurTop() const { return figurTop_; }
+    const std::array<bool, 22>& figurSichtbar() const { return figurSichtbar_; }
+    const std::array<std::int16_t, 22>& figurDragMode() const { return figurDragMode_; }
 
-    // Figure images as the screen shows them: Left, Top (twips), shown, drag mode.
-    std::array<std::int16_t, 22> figurLeft{}, figurTop{};
-    std::array<bool, 22> figurSichtbar{};
-    std::array<std::int16_t, 22> figurDragMode{};
+    // ---- The game's own state, to look at
+    const Brett& ps() const { return ps_; }
+    const std::array<std::int16_t, 23>& figurPlatz() const { return figurPlatz_; }
+    const std::array<Situation, 151>& sits() const { return sits_; }
+    std::int16_t zugnummer() const { return zugnummer_; }
+    // The move fields.
+    std::int16_t vonX() const { return vonX_; }
+    std::int16_t vonY() const { return vonY_; }
+    std::int16_t nachX() const { return nachX_; }
+    std::int16_t nachY() const { return nachY_; }
+    bool sprungAktiv() const { return sprungAktiv_; }
+    std::int16_t sprungX() const { return sprungX_; }
+    std::int16_t sprungY() const { return sprungY_; }
+    std::int16_t ergebnis() const { return ergebnis_; } // 0 running, 1 hens won, 2 foxes won, 3 draw
+    std::int16_t pcZug() const { return pcZug_; }       // 0 nothing due, 1 hens' move due, 2 foxes' move due
+    std::int16_t neueZuege() const { return neueZuege_; }
 
-    // Game record
-    std::array<Situation, 151> sits{};
-    std::int16_t zugnummer = 0;
-
-    void pstoSits();
-    void sanktion(int H, int F, int q);
-
-    // Moves
-    std::int16_t vonX = 0, vonY = 0, nachX = 0, nachY = 0;
-    bool sprungAktiv = false;
-    std::int16_t sprungX = 0, sprungY = 0;
-
-    // The move fields = z.
-    void zugfelder(const Zug& z);
-    bool korrekterZug(std::int16_t x, std::int16_t y, std::int16_t x1, std::int16_t y1) const;
-    void zug(bool normal);
-    void sperren(std::int16_t mode);
-
-    // End of the game
-    std::int16_t ergebnis = 0; // 0 running, 1 hens won, 2 foxes won, 3 draw
-
-    bool endecheck(std::int16_t figur);
-    void spielende(std::int16_t figur);
-    std::optional<std::int16_t> punkte();
-    void beende();
-
-    // Game flow
-    std::int16_t pcZug = 0; // 0 nothing due, 1 hens' move due, 2 foxes' move due
-
-    // The computer fox's real turn, berechneFuchs(False, ps): the fox plays on
-    // a copy of ps, and each of its moves is made on the board and the screen.
-    void berechneFuchs();
-
-    // The computer hens' turn: the must-jump rule, then the hens' search on
-    // the live board and the move it chose.
-    void berechneHennen();
-    // The must-jump rule's check: a fox that could have jumped is parked, or
-    // the game ends when a fox is parked already.
-    void sitsTopsfig();
-    // The re-insertion of a parked fox, the first step of a hens' turn after a fox jump.
-    void fuchsEinsetzen();
-
-    // Learning memory
-    std::int16_t neueZuege = 0;
-    std::int16_t erinnern(const Brett& Feld, std::int16_t figur) override;
-    void speichern();
-    LernDatei& lernDatei(); // the file of the current strength
+private:
+    friend class KolTestAccess;
 
     // A real computer turn, while it lasts: the learning files are compared
     // with the memory by the turn's first lookup only.
@@ -138,26 +117,85 @@ public:
     // benchmarks' reference that scans the file).
     using LernSuche = std::optional<Lernsatz> (*)(const std::string& datei, const Schluessel& k,
                                                   const Schluessel& m);
-    LernSuche lernSuche = nullptr;
+
+    // Board model and set-up
+    void init();
+    // Status-bar panels 1 and 2 for PC and Staerke; a value outside 0..2 leaves its panel.
+    void zeigeEinstellungen();
+    std::optional<std::int16_t> figur_index(std::int16_t wert) const;
+
+    // Game record
+    void pstoSits();
+    void sanktion(int H, int F, int q);
+
+    // Moves
+    void zugfelder(const Zug& z);
+    bool korrekterZug(std::int16_t x, std::int16_t y, std::int16_t x1, std::int16_t y1) const;
+    void zug(bool normal);
+    void sperren(std::int16_t mode);
+
+    // End of the game
+    bool endecheck(std::int16_t figur);
+    void spielende(std::int16_t figur);
+    std::optional<std::int16_t> punkte();
+    void beende();
+
+    // The computer fox's real turn, berechneFuchs(False, ps): the fox plays on
+    // a copy of ps, and each of its moves is made on the board and the screen.
+    void berechneFuchs();
+    // The computer hens' turn: the must-jump rule, then the hens' search on
+    // the live board and the move it chose.
+    void berechneHennen();
+    // The must-jump rule's check: a fox that could have jumped is parked, or
+    // the game ends when a fox is parked already.
+    void sitsTopsfig();
+    // The re-insertion of a parked fox, the first step of a hens' turn after a fox jump.
+    void fuchsEinsetzen();
+
+    // Learning memory
+    std::int16_t erinnern(const Brett& Feld, std::int16_t figur) override;
+    void speichern();
+    LernDatei& lernDatei(); // the file of the current strength
 
     // Statistics
     void statistik();
     void spielGezaehlt(); // counting a started game
 
-    Screen& screen;
-    Random& random;
-    Fuchsspieler fuchs_;
-    Hennenspieler hennen_;
-    Sprungpflicht sprungpflicht_;
+    Screen& screen_;
+    Random& random_;
 
-private:
-    friend class KolTestAccess;
+    // The public fields
+    std::int16_t score_ = 0;
+    std::string u_is_sieger_;
+    bool fuchs_null_ = false;
+    bool sw_spielende_ = false;
+    std::int16_t Lernmodus_ = 0;
+    std::int16_t PC_ = 0;
+    std::int16_t Staerke_ = 0;
+    std::int16_t Einzelzug_ = 0;
+
+    Brett ps_{};
+    Wertetafeln tafeln_;
+    std::array<std::int16_t, 23> figurPlatz_{};
+    std::array<std::int16_t, 22> figurLeft_{}, figurTop_{};
+    std::array<bool, 22> figurSichtbar_{};
+    std::array<std::int16_t, 22> figurDragMode_{};
+    std::array<Situation, 151> sits_{};
+    std::int16_t zugnummer_ = 0;
+    std::int16_t vonX_ = 0, vonY_ = 0, nachX_ = 0, nachY_ = 0;
+    bool sprungAktiv_ = false;
+    std::int16_t sprungX_ = 0, sprungY_ = 0;
+    std::int16_t ergebnis_ = 0;
+    std::int16_t pcZug_ = 0;
+    std::int16_t neueZuege_ = 0;
 
     LernDatei kv2_{"KV2.DAT"};
     LernDatei kv3_{"KV3.DAT"};
-};
+    LernSuche lernSuche_ = nullptr;
 
-// Whether `kol` holds a finished game's result that waits for an entry in this list.
-bool ergebnisWartet(Liste liste, const Kol& kol);
+    Fuchsspieler fuchs_;
+    Hennenspieler hennen_;
+    Sprungpflicht sprungpflicht_;
+};
 
 } // namespace kolvara

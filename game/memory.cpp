@@ -21,27 +21,27 @@ std::int16_t Kol::erinnern(const Brett& Feld, std::int16_t figur)
 {
     const Schluessel k = schluessel(Feld);
     std::int16_t c = 0;
-    if (Staerke >= 1) {
+    if (Staerke_ >= 1) {
         const Schluessel m = spiegel(k);
-        const auto satz = lernSuche ? lernSuche(lernDatei().name(), k, m) : lernDatei().suche(k, m);
+        const auto satz = lernSuche_ ? lernSuche_(lernDatei().name(), k, m) : lernDatei().suche(k, m);
         if (satz)
             c = figur == codeHenne ? satz->wertH : satz->wertF;
     }
     for (int j = 1; j <= 6; ++j)
-        if (zugnummer >= j && sits[static_cast<std::size_t>(zugnummer - j)].pos == k)
+        if (zugnummer_ >= j && sits_[static_cast<std::size_t>(zugnummer_ - j)].pos == k)
             c = -500;
     return c;
 }
 
 void Kol::speichern()
 {
-    neueZuege = 0;
-    neueZuege = lernDatei().merge(sits.data(), zugnummer);
+    neueZuege_ = 0;
+    neueZuege_ = lernDatei().merge(sits_.data(), zugnummer_);
 }
 
 LernDatei& Kol::lernDatei()
 {
-    return Staerke == 1 ? kv2_ : kv3_;
+    return Staerke_ == 1 ? kv2_ : kv3_;
 }
 
 } // namespace kolvara

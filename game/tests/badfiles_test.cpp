@@ -193,7 +193,7 @@ public:
     std::string gelesen(const Bytes& inhalt) const override { return text(gepolstert(inhalt, 34)); }
     std::string schreibe(Kol& kol, const Bytes&) const override
     {
-        kol.spielGezaehlt();
+        intern::spielGezaehlt(kol);
         return {};
     }
     std::pair<Bytes, std::string> geschrieben(const Bytes& inhalt) const override
@@ -235,10 +235,10 @@ public:
 
     std::string lies(Kol& kol, const Bytes& inhalt) const override
     {
-        kol.Staerke = staerke_;
+        intern::Staerke(kol) = staerke_;
         std::string s;
         for (const Schluessel& k : proben(inhalt)) {
-            const auto satz = kol.lernDatei().suche(k, spiegel(k));
+            const auto satz = intern::lernDatei(kol).suche(k, spiegel(k));
             s += satz ? hex(satz->pos.data(), 11) + ' ' + std::to_string(satz->wertF) + ' ' +
                             std::to_string(satz->wertH)
                       : std::string("-");
@@ -265,13 +265,13 @@ public:
 
     std::string schreibe(Kol& kol, const Bytes& inhalt) const override
     {
-        kol.Staerke = staerke_;
+        intern::Staerke(kol) = staerke_;
         const std::vector<Situation> sits = spiel(inhalt);
-        std::copy(sits.begin(), sits.end(), kol.sits.begin());
-        kol.zugnummer = static_cast<std::int16_t>(sits.size());
-        kol.neueZuege = -1;
-        kol.speichern();
-        return "neueZuege " + std::to_string(kol.neueZuege);
+        std::copy(sits.begin(), sits.end(), intern::sits(kol).begin());
+        intern::zugnummer(kol) = static_cast<std::int16_t>(sits.size());
+        intern::neueZuege(kol) = -1;
+        intern::speichern(kol);
+        return "neueZuege " + std::to_string(kol.neueZuege());
     }
     std::pair<Bytes, std::string> geschrieben(const Bytes& inhalt) const override
     {

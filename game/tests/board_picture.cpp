@@ -1,5 +1,7 @@
 #include "game/tests/board_picture.h"
 
+#include "game/tests/test_access.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -43,24 +45,26 @@ Brett brett(const Bild& bild)
 
 void aufstellen(Kol& kol, const Bild& bild)
 {
-    kol.ps = brett(bild);
+    using intern = KolTestAccess;
+    Brett& ps = intern::ps(kol);
+    ps = brett(bild);
     for (std::size_t i = 0; i < 22; ++i) {
-        kol.figurPlatz[i] = 0;
-        kol.figurSichtbar[i] = false;
+        intern::figurPlatz(kol)[i] = 0;
+        intern::figurSichtbar(kol)[i] = false;
     }
     std::size_t fuchs = 0;
     std::size_t henne = 2;
     for (int n = 0; n < 49; ++n) {
-        const std::int16_t code = kol.ps[n % 7][n / 7];
+        const std::int16_t code = ps[n % 7][n / 7];
         if (code != codeFuchs && code != codeHenne)
             continue;
         std::size_t& i = code == codeFuchs ? fuchs : henne;
         if (i == (code == codeFuchs ? 2u : 22u))
             throw std::invalid_argument("too many figures of one side");
-        kol.figurPlatz[i] = static_cast<std::int16_t>(n);
-        kol.figurSichtbar[i] = true;
-        kol.figurLeft[i] = static_cast<std::int16_t>(platzLeft(n));
-        kol.figurTop[i] = static_cast<std::int16_t>(platzTop(n));
+        intern::figurPlatz(kol)[i] = static_cast<std::int16_t>(n);
+        intern::figurSichtbar(kol)[i] = true;
+        intern::figurLeft(kol)[i] = static_cast<std::int16_t>(platzLeft(n));
+        intern::figurTop(kol)[i] = static_cast<std::int16_t>(platzTop(n));
         ++i;
     }
 }
@@ -68,7 +72,7 @@ void aufstellen(Kol& kol, const Bild& bild)
 int figurAuf(const Kol& kol, int n)
 {
     for (int i = 0; i < 22; ++i)
-        if (kol.figurPlatz[static_cast<std::size_t>(i)] == n)
+        if (kol.figurPlatz()[static_cast<std::size_t>(i)] == n)
             return i;
     return -1;
 }

@@ -43,85 +43,85 @@ using Board = MitKol;
 
 TEST_F(Board, InitWritesStartPositionPlacesAndValueTables)
 {
-    kol.init();
+    intern::init(kol);
     EXPECT_EQ(codeLeer, 1);
     EXPECT_EQ(codeHenne, 2);
     EXPECT_EQ(codeFuchs, 3);
-    erwarteTabelle(kol.ps, startBrett, "ps");
-    erwarteTabelle(kol.tafeln.beuteWert, beute, "beuteWert");
-    erwarteTabelle(kol.tafeln.hennenWert, hennen, "hennenWert");
-    erwarteTabelle(kol.tafeln.fuchsWert, fuchs, "fuchsWert");
+    erwarteTabelle(kol.ps(), startBrett, "ps");
+    erwarteTabelle(wertetafeln().beuteWert, beute, "beuteWert");
+    erwarteTabelle(wertetafeln().hennenWert, hennen, "hennenWert");
+    erwarteTabelle(wertetafeln().fuchsWert, fuchs, "fuchsWert");
     for (int i = 0; i < 22; ++i)
-        EXPECT_EQ(kol.figurPlatz[i], startPlaetze[i]) << "figure " << i;
+        EXPECT_EQ(kol.figurPlatz()[i], startPlaetze[i]) << "figure " << i;
 
     // Places and board agree: every figure stands on a cell with its code.
     for (int i = 0; i < 22; ++i) {
-        const int p = kol.figurPlatz[i];
-        EXPECT_EQ(kol.ps[p % 7][p / 7], i < 2 ? 3 : 2) << "figure " << i;
+        const int p = kol.figurPlatz()[i];
+        EXPECT_EQ(kol.ps()[p % 7][p / 7], i < 2 ? 3 : 2) << "figure " << i;
     }
     int summe = 0;
     for (int x = 0; x < 7; ++x)
         for (int y = 0; y < 7; ++y)
-            if (kol.ps[x][y] == 2)
-                summe += kol.tafeln.hennenWert[x][y];
+            if (kol.ps()[x][y] == 2)
+                summe += wertetafeln().hennenWert[x][y];
     EXPECT_EQ(summe, 217);
 }
 
 TEST_F(Board, InitResetsGameFields)
 {
-    kol.init();
-    kol.score = 99;
-    kol.u_is_sieger = "Ja";
-    kol.fuchs_null = true;
-    kol.sw_spielende = true;
-    kol.vonX = kol.vonY = kol.nachX = kol.nachY = 3;
-    kol.zugnummer = 12;
-    kol.sprungAktiv = true;
-    kol.ps[0][0] = codeLeer; // a parked fox has been put back
-    kol.ps[3][3] = codeLeer;
-    kol.figurPlatz[0] = 0;
+    intern::init(kol);
+    intern::score(kol) = 99;
+    intern::u_is_sieger(kol) = "Ja";
+    intern::fuchs_null(kol) = true;
+    intern::sw_spielende(kol) = true;
+    intern::vonX(kol) = intern::vonY(kol) = intern::nachX(kol) = intern::nachY(kol) = 3;
+    intern::zugnummer(kol) = 12;
+    intern::sprungAktiv(kol) = true;
+    intern::ps(kol)[0][0] = codeLeer; // a parked fox has been put back
+    intern::ps(kol)[3][3] = codeLeer;
+    intern::figurPlatz(kol)[0] = 0;
 
-    kol.init();
-    EXPECT_EQ(kol.score, 0);
-    EXPECT_EQ(kol.u_is_sieger, "    ");
-    EXPECT_FALSE(kol.fuchs_null);
-    EXPECT_FALSE(kol.sw_spielende);
-    EXPECT_EQ(kol.vonX, 0);
-    EXPECT_EQ(kol.vonY, 0);
-    EXPECT_EQ(kol.nachX, 0);
-    EXPECT_EQ(kol.nachY, 0);
-    EXPECT_EQ(kol.zugnummer, 0);
-    EXPECT_FALSE(kol.sprungAktiv);
-    erwarteTabelle(kol.ps, startBrett, "ps");
-    EXPECT_EQ(kol.figurPlatz[0], 16);
+    intern::init(kol);
+    EXPECT_EQ(kol.score(), 0);
+    EXPECT_EQ(kol.u_is_sieger(), "    ");
+    EXPECT_FALSE(kol.fuchs_null());
+    EXPECT_FALSE(kol.sw_spielende());
+    EXPECT_EQ(kol.vonX(), 0);
+    EXPECT_EQ(kol.vonY(), 0);
+    EXPECT_EQ(kol.nachX(), 0);
+    EXPECT_EQ(kol.nachY(), 0);
+    EXPECT_EQ(kol.zugnummer(), 0);
+    EXPECT_FALSE(kol.sprungAktiv());
+    erwarteTabelle(kol.ps(), startBrett, "ps");
+    EXPECT_EQ(kol.figurPlatz()[0], 16);
 }
 
 TEST_F(Board, InitLeavesWhatTheFlowOwns)
 {
-    kol.init();
-    kol.pcZug = 2;
-    kol.ergebnis = 1;
-    kol.sprungX = 4;
-    kol.sprungY = 6;
-    kol.neueZuege = 17;
-    kol.sits[0].wertH = 5;
-    kol.figurLeft[4] = 1234;
-    kol.figurSichtbar[4] = false;
-    kol.figurDragMode[4] = 0;
+    intern::init(kol);
+    intern::pcZug(kol) = 2;
+    intern::ergebnis(kol) = 1;
+    intern::sprungX(kol) = 4;
+    intern::sprungY(kol) = 6;
+    intern::neueZuege(kol) = 17;
+    intern::sits(kol)[0].wertH = 5;
+    intern::figurLeft(kol)[4] = 1234;
+    intern::figurSichtbar(kol)[4] = false;
+    intern::figurDragMode(kol)[4] = 0;
     screen.panel[3] = "Punkte: 12";
     screen.showLabel(Label::spr_msg, true);
     screen.clear();
 
-    kol.init();
-    EXPECT_EQ(kol.pcZug, 2);
-    EXPECT_EQ(kol.ergebnis, 1);
-    EXPECT_EQ(kol.sprungX, 4);
-    EXPECT_EQ(kol.sprungY, 6);
-    EXPECT_EQ(kol.neueZuege, 17);
-    EXPECT_EQ(kol.sits[0].wertH, 5);
-    EXPECT_EQ(kol.figurLeft[4], 1234);
-    EXPECT_FALSE(kol.figurSichtbar[4]);
-    EXPECT_EQ(kol.figurDragMode[4], 0);
+    intern::init(kol);
+    EXPECT_EQ(kol.pcZug(), 2);
+    EXPECT_EQ(kol.ergebnis(), 1);
+    EXPECT_EQ(kol.sprungX(), 4);
+    EXPECT_EQ(kol.sprungY(), 6);
+    EXPECT_EQ(kol.neueZuege(), 17);
+    EXPECT_EQ(kol.sits()[0].wertH, 5);
+    EXPECT_EQ(kol.figurLeft()[4], 1234);
+    EXPECT_FALSE(kol.figurSichtbar()[4]);
+    EXPECT_EQ(kol.figurDragMode()[4], 0);
     EXPECT_EQ(screen.panel[3], "Punkte: 12");
     EXPECT_TRUE(screen.labelVisible(Label::spr_msg));
     EXPECT_TRUE(screen.log.empty()) << screen.log.front();
@@ -129,17 +129,17 @@ TEST_F(Board, InitLeavesWhatTheFlowOwns)
 
 TEST_F(Board, MissingSettingsFileIsCreatedEmptyAndGivesDefaults)
 {
-    kol.PC = 2;
-    kol.Staerke = 2;
-    kol.Lernmodus = 1;
-    kol.Einzelzug = 1;
-    kol.init();
+    intern::PC(kol) = 2;
+    intern::Staerke(kol) = 2;
+    intern::Lernmodus(kol) = 1;
+    intern::Einzelzug(kol) = 1;
+    intern::init(kol);
     EXPECT_TRUE(std::filesystem::exists("KV.INI"));
     EXPECT_EQ(std::filesystem::file_size("KV.INI"), 0u);
-    EXPECT_EQ(kol.PC, 0);
-    EXPECT_EQ(kol.Staerke, 0);
-    EXPECT_EQ(kol.Lernmodus, 0);
-    EXPECT_EQ(kol.Einzelzug, 0);
+    EXPECT_EQ(kol.PC(), 0);
+    EXPECT_EQ(kol.Staerke(), 0);
+    EXPECT_EQ(kol.Lernmodus(), 0);
+    EXPECT_EQ(kol.Einzelzug(), 0);
     EXPECT_EQ(screen.panel[1], "PC spielt Fuchs");
     EXPECT_EQ(screen.panel[2], "Spielstärke 1");
     EXPECT_EQ(screen.panel[3], "");
@@ -155,13 +155,13 @@ class SettingsFile : public MitKol, public ::testing::WithParamInterface<Einstel
 TEST_P(SettingsFile, InitReadsRecordOneWhenTheFileHoldsAtLeastFiveBytes)
 {
     schreibeDatei("KV.INI", GetParam().datei);
-    kol.PC = kol.Staerke = kol.Lernmodus = kol.Einzelzug = 7;
-    kol.init();
+    intern::PC(kol) = intern::Staerke(kol) = intern::Lernmodus(kol) = intern::Einzelzug(kol) = 7;
+    intern::init(kol);
     const Einstellsatz& soll = GetParam().soll;
-    EXPECT_EQ(kol.PC, soll.PC);
-    EXPECT_EQ(kol.Staerke, soll.Staerke);
-    EXPECT_EQ(kol.Lernmodus, soll.Lernmodus);
-    EXPECT_EQ(kol.Einzelzug, soll.Einzelzug);
+    EXPECT_EQ(kol.PC(), soll.PC);
+    EXPECT_EQ(kol.Staerke(), soll.Staerke);
+    EXPECT_EQ(kol.Lernmodus(), soll.Lernmodus);
+    EXPECT_EQ(kol.Einzelzug(), soll.Einzelzug);
     // Reading never changes the file.
     EXPECT_EQ(leseDatei("KV.INI"), GetParam().datei);
 }
@@ -202,9 +202,9 @@ TEST_P(SettingsPanels, InitWritesPanelsOneAndTwoAndKeepsThemForValuesOutOfRange)
     le16(datei, 0);
     le16(datei, 0);
     schreibeDatei("KV.INI", datei);
-    kol.init();
-    EXPECT_EQ(kol.PC, GetParam().PC);
-    EXPECT_EQ(kol.Staerke, GetParam().Staerke);
+    intern::init(kol);
+    EXPECT_EQ(kol.PC(), GetParam().PC);
+    EXPECT_EQ(kol.Staerke(), GetParam().Staerke);
     EXPECT_EQ(screen.panel[1], GetParam().panel1);
     EXPECT_EQ(screen.panel[2], GetParam().panel2);
     EXPECT_EQ(screen.panel[3], "vorher 3");
@@ -254,19 +254,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Board, FigurIndexFindsTheLowestFigureOnAPlace)
 {
-    kol.init();
-    EXPECT_EQ(kol.figur_index(16), std::optional<std::int16_t>(0));
-    EXPECT_EQ(kol.figur_index(18), std::optional<std::int16_t>(1));
-    EXPECT_EQ(kol.figur_index(21), std::optional<std::int16_t>(2));
-    EXPECT_EQ(kol.figur_index(46), std::optional<std::int16_t>(21));
-    EXPECT_EQ(kol.figur_index(17), std::nullopt);
-    EXPECT_EQ(kol.figur_index(0), std::nullopt);
+    intern::init(kol);
+    EXPECT_EQ(intern::figur_index(kol, 16), std::optional<std::int16_t>(0));
+    EXPECT_EQ(intern::figur_index(kol, 18), std::optional<std::int16_t>(1));
+    EXPECT_EQ(intern::figur_index(kol, 21), std::optional<std::int16_t>(2));
+    EXPECT_EQ(intern::figur_index(kol, 46), std::optional<std::int16_t>(21));
+    EXPECT_EQ(intern::figur_index(kol, 17), std::nullopt);
+    EXPECT_EQ(intern::figur_index(kol, 0), std::nullopt);
 
-    kol.figurPlatz[7] = 0; // hen 7 captured
-    EXPECT_EQ(kol.figur_index(0), std::optional<std::int16_t>(7));
-    kol.figurPlatz[3] = 0;
-    kol.figurPlatz[1] = 0; // fox 1 taken off
-    EXPECT_EQ(kol.figur_index(0), std::optional<std::int16_t>(1));
+    intern::figurPlatz(kol)[7] = 0; // hen 7 captured
+    EXPECT_EQ(intern::figur_index(kol, 0), std::optional<std::int16_t>(7));
+    intern::figurPlatz(kol)[3] = 0;
+    intern::figurPlatz(kol)[1] = 0; // fox 1 taken off
+    EXPECT_EQ(intern::figur_index(kol, 0), std::optional<std::int16_t>(1));
 }
 
 TEST(ScreenPositions, PlaceImages)

@@ -116,8 +116,8 @@ class ChooserWithLearning : public SpielerMitLernen, public ::testing::WithParam
 TEST_P(ChooserWithLearning, AddsTheCreditAndKeepsEveryValuedCandidateEligible)
 {
     const KreditFall& f = GetParam();
-    kol.init();
-    kol.Staerke = f.staerke;
+    intern::init(kol);
+    intern::Staerke(kol) = f.staerke;
 
     std::vector<std::uint8_t> datei;
     for (int j = 0; j < 4; ++j)
@@ -125,8 +125,8 @@ TEST_P(ChooserWithLearning, AddsTheCreditAndKeepsEveryValuedCandidateEligible)
             lernsatz(datei, schluessel(brett(versuche[j].danach)), s16(f.kredite[j]), s16(-f.kredite[j]));
     schreibeDatei("KV3.DAT", datei);
     if (f.slot1Wiederholung) {
-        kol.zugnummer = 6;
-        kol.sits[0].pos = schluessel(brett(versuche[0].danach));
+        intern::zugnummer(kol) = 6;
+        intern::sits(kol)[0].pos = schluessel(brett(versuche[0].danach));
     }
 
     fuchs.initzugwert();
@@ -186,7 +186,7 @@ protected:
     void SetUp() override
     {
         MitKol::SetUp();
-        kol.init();
+        intern::init(kol);
     }
 };
 
@@ -195,18 +195,18 @@ TEST_F(FoxTurn, JumpChainOfTheFoxThatJumpedFirst)
     // Figures by place: fox 0 on (0, 4), fox 1 on (3, 6); hen 2 on (1, 4),
     // hen 3 on (4, 4), hen 4 on (3, 5).
     aufstellen(kol, ketteBild);
-    kol.berechneFuchs();
+    intern::berechneFuchs(kol);
 
-    EXPECT_EQ(kol.figurPlatz[1], platz(5, 4));
-    EXPECT_EQ(kol.figurPlatz[0], platz(0, 4));
-    EXPECT_EQ(kol.figurPlatz[4], 0);
-    EXPECT_EQ(kol.figurPlatz[3], 0);
-    EXPECT_EQ(kol.figurPlatz[2], platz(1, 4));
-    EXPECT_FALSE(kol.figurSichtbar[4]);
-    EXPECT_FALSE(kol.figurSichtbar[3]);
-    EXPECT_EQ(kol.ps, brett(nachKetteBild));
-    EXPECT_EQ((Zug{kol.vonX, kol.vonY, kol.nachX, kol.nachY}), (Zug{3, 4, 5, 4})) << "the last jump of the chain";
-    EXPECT_FALSE(kol.sprungAktiv);
+    EXPECT_EQ(kol.figurPlatz()[1], platz(5, 4));
+    EXPECT_EQ(kol.figurPlatz()[0], platz(0, 4));
+    EXPECT_EQ(kol.figurPlatz()[4], 0);
+    EXPECT_EQ(kol.figurPlatz()[3], 0);
+    EXPECT_EQ(kol.figurPlatz()[2], platz(1, 4));
+    EXPECT_FALSE(kol.figurSichtbar()[4]);
+    EXPECT_FALSE(kol.figurSichtbar()[3]);
+    EXPECT_EQ(kol.ps(), brett(nachKetteBild));
+    EXPECT_EQ((Zug{kol.vonX(), kol.vonY(), kol.nachX(), kol.nachY()}), (Zug{3, 4, 5, 4})) << "the last jump of the chain";
+    EXPECT_FALSE(kol.sprungAktiv());
 
     // Each jump glides on its own and hides the label after it.
     EXPECT_EQ(screen.figur[1].glideSteps, 200);
@@ -227,19 +227,17 @@ TEST_F(FoxTurn, NoMoveInAnyStageLeavesTheLabelShown)
                         "  ...  ",
                         "  ...  ",
                     });
-    const Brett vorher = kol.ps;
-    const auto plaetze = kol.figurPlatz;
-    kol.vonX = 4;
-    kol.vonY = 6;
-    kol.nachX = kol.nachY = 5;
+    const Brett vorher = kol.ps();
+    const auto plaetze = kol.figurPlatz();
+    intern::zugfelder(kol, {4, 6, 5, 5});
 
-    kol.berechneFuchs();
-    EXPECT_EQ(kol.nachX, 0);
-    EXPECT_EQ(kol.nachY, 0);
-    EXPECT_EQ(kol.vonX, 4);
-    EXPECT_EQ(kol.vonY, 6);
-    EXPECT_EQ(kol.ps, vorher);
-    EXPECT_EQ(kol.figurPlatz, plaetze);
+    intern::berechneFuchs(kol);
+    EXPECT_EQ(kol.nachX(), 0);
+    EXPECT_EQ(kol.nachY(), 0);
+    EXPECT_EQ(kol.vonX(), 4);
+    EXPECT_EQ(kol.vonY(), 6);
+    EXPECT_EQ(kol.ps(), vorher);
+    EXPECT_EQ(kol.figurPlatz(), plaetze);
     EXPECT_TRUE(screen.labelVisible(Label::f_zug));
     EXPECT_EQ(random.draws, 0);
 }
@@ -264,10 +262,10 @@ TEST_P(StageTwoTie, StepTowardsThePotentialDrawsBetweenTheFoxes)
     aufstellen(kol, ersterHennenzugBild);
     random.values = {GetParam().first};
 
-    kol.berechneFuchs();
+    intern::berechneFuchs(kol);
     const int fuchs = GetParam().second;
-    EXPECT_EQ(kol.figurPlatz[fuchs], platz(3, 1));
-    EXPECT_EQ(kol.figurPlatz[1 - fuchs], fuchs == 0 ? platz(4, 2) : platz(2, 2));
+    EXPECT_EQ(kol.figurPlatz()[fuchs], platz(3, 1));
+    EXPECT_EQ(kol.figurPlatz()[1 - fuchs], fuchs == 0 ? platz(4, 2) : platz(2, 2));
     EXPECT_EQ(random.draws, 1);
     EXPECT_FALSE(screen.labelVisible(Label::f_zug));
 }

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         SpielerMitLernen::SetUp();
-        kol.init();
+        intern::init(kol);
     }
 };
 
@@ -205,7 +205,7 @@ class RatingWithCredit : public HensWithLearning, public ::testing::WithParamInt
 
 TEST_P(RatingWithCredit, TenTimesTheHensCreditSaturatingInSixteenBits)
 {
-    kol.Staerke = 2;
+    intern::Staerke(kol) = 2;
     std::vector<std::uint8_t> datei;
     const Schluessel k = schluessel(brett(startBild));
     datei.insert(datei.end(), k.begin(), k.end());
@@ -226,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Credits, RatingWithCredit,
 
 TEST_F(HensWithLearning, RepeatedPositionRatesAtMinusFiveThousand)
 {
-    kol.zugnummer = 1;
-    kol.sits[0].pos = schluessel(brett(startBild));
+    intern::zugnummer(kol) = 1;
+    intern::sits(kol)[0].pos = schluessel(brett(startBild));
     hennen.psTopsfig(brett(startBild));
     hennen.hstatusScan(0);
     EXPECT_EQ(hennen.hstatus()[0], (std::array<std::int16_t, 2>{-5000 + 217, -5000 + 106}));
@@ -333,21 +333,21 @@ using HensTurn = MitKol;
 
 TEST_F(HensTurn, MakesTheChosenStep)
 {
-    kol.init();
-    kol.PC = 1;
+    intern::init(kol);
+    intern::PC(kol) = 1;
     for (const auto& [u, ziel] : einsameHenneZiele) {
         aufstellen(kol, einsameHenne);
         random.values = {u};
         random.draws = 0;
         screen.clear();
 
-        kol.berechneHennen();
-        EXPECT_EQ((Zug{kol.vonX, kol.vonY, kol.nachX, kol.nachY}), zug(platz(3, 3), ziel));
-        EXPECT_EQ(kol.figurPlatz[2], ziel);
-        EXPECT_EQ(kol.ps[ziel % 7][ziel / 7], codeHenne);
-        EXPECT_EQ(kol.figurPlatz[1], platz(3, 1)) << "the fox's answers were only simulated";
-        EXPECT_EQ(kol.ps[3][1], codeFuchs);
-        EXPECT_EQ(kol.zugnummer, 0) << "the caller runs the end check";
+        intern::berechneHennen(kol);
+        EXPECT_EQ((Zug{kol.vonX(), kol.vonY(), kol.nachX(), kol.nachY()}), zug(platz(3, 3), ziel));
+        EXPECT_EQ(kol.figurPlatz()[2], ziel);
+        EXPECT_EQ(kol.ps()[ziel % 7][ziel / 7], codeHenne);
+        EXPECT_EQ(kol.figurPlatz()[1], platz(3, 1)) << "the fox's answers were only simulated";
+        EXPECT_EQ(kol.ps()[3][1], codeFuchs);
+        EXPECT_EQ(kol.zugnummer(), 0) << "the caller runs the end check";
         EXPECT_EQ(random.draws, 1);
         EXPECT_EQ(screen.log.front(), "label+ h_zug");
         EXPECT_EQ(screen.log.back(), "label- h_zug");
@@ -375,8 +375,8 @@ TEST_F(Hens, CandidatesNeverStepDownNorOffTheLines)
 
 TEST_F(HensTurn, NoStepMeansNoMoveAndTheFoxesWin)
 {
-    kol.init();
-    kol.PC = 1;
+    intern::init(kol);
+    intern::PC(kol) = 1;
     aufstellen(kol, {
                         "  HHH  ",
                         "  ...  ",
@@ -386,14 +386,14 @@ TEST_F(HensTurn, NoStepMeansNoMoveAndTheFoxesWin)
                         "  .F.  ",
                         "  ...  ",
                     });
-    kol.zugnummer = 1; // too few records for the must-jump rule
-    kol.berechneHennen();
-    EXPECT_EQ((Zug{kol.vonX, kol.vonY, kol.nachX, kol.nachY}), Zug{});
+    intern::zugnummer(kol) = 1; // too few records for the must-jump rule
+    intern::berechneHennen(kol);
+    EXPECT_EQ((Zug{kol.vonX(), kol.vonY(), kol.nachX(), kol.nachY()}), Zug{});
     EXPECT_EQ(random.draws, 0);
     EXPECT_FALSE(screen.labelVisible(Label::h_zug));
 
-    EXPECT_TRUE(kol.endecheck(codeHenne));
-    EXPECT_EQ(kol.ergebnis, 2);
+    EXPECT_TRUE(intern::endecheck(kol, codeHenne));
+    EXPECT_EQ(kol.ergebnis(), 2);
     EXPECT_EQ(screen.messages, (std::vector<std::string>{"Der Fuchs hat gewonnen!", "Der Fuchs hat gewonnen"}));
 }
 
@@ -401,8 +401,8 @@ TEST_F(HensWithLearning, RepeatedPositionBeforeTheMoveLosesToTheBestHenSum)
 {
     // Strength 1, the position before the move recorded last: row 0 is rated
     // at -5000 + 217, and stage 1 takes the best hen sum among the candidates.
-    kol.zugnummer = 1;
-    kol.sits[0].pos = schluessel(brett(startBild));
+    intern::zugnummer(kol) = 1;
+    intern::sits(kol)[0].pos = schluessel(brett(startBild));
     const Zug gewaehlt = hennen.berechneHennen(brett(startBild));
     EXPECT_EQ(hennen.hstatus()[0][0], -5000 + 217);
 

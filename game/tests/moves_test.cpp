@@ -11,31 +11,28 @@ protected:
     void SetUp() override
     {
         MitKol::SetUp();
-        kol.init();
+        intern::init(kol);
     }
     void setzeZug(int von, int nach)
     {
-        kol.vonX = static_cast<std::int16_t>(von % 7);
-        kol.vonY = static_cast<std::int16_t>(von / 7);
-        kol.nachX = static_cast<std::int16_t>(nach % 7);
-        kol.nachY = static_cast<std::int16_t>(nach / 7);
+        intern::zugfelder(kol, {static_cast<std::int16_t>(von % 7), static_cast<std::int16_t>(von / 7), static_cast<std::int16_t>(nach % 7), static_cast<std::int16_t>(nach / 7)});
     }
     // Three recorded positions with credits 0, so that credits land on records 2 and 1.
     void dreiStellungen()
     {
-        kol.zugnummer = 3;
-        for (auto& s : kol.sits)
+        intern::zugnummer(kol) = 3;
+        for (auto& s : intern::sits(kol))
             s.wertF = s.wertH = 0;
     }
     void erwarteGutschrift(int H, int F)
     {
-        EXPECT_EQ(kol.sits[0].wertH, 0);
-        EXPECT_EQ(kol.sits[0].wertF, 0);
+        EXPECT_EQ(kol.sits()[0].wertH, 0);
+        EXPECT_EQ(kol.sits()[0].wertF, 0);
         for (int r : {1, 2}) {
-            EXPECT_EQ(kol.sits[r].wertH, H) << "record " << r;
-            EXPECT_EQ(kol.sits[r].wertF, F) << "record " << r;
+            EXPECT_EQ(kol.sits()[r].wertH, H) << "record " << r;
+            EXPECT_EQ(kol.sits()[r].wertF, F) << "record " << r;
         }
-        EXPECT_EQ(kol.sits[3].wertH, 0);
+        EXPECT_EQ(kol.sits()[3].wertH, 0);
     }
 };
 
@@ -54,13 +51,13 @@ TEST_P(KorrekterZug, Decides)
 {
     const ZugFall& f = GetParam();
     aufstellen(kol, f.fuechse, f.hennen);
-    kol.PC = f.pc;
-    kol.sprungAktiv = f.sprungPlatz >= 0;
-    if (kol.sprungAktiv) {
-        kol.sprungX = static_cast<std::int16_t>(f.sprungPlatz % 7);
-        kol.sprungY = static_cast<std::int16_t>(f.sprungPlatz / 7);
+    intern::PC(kol) = f.pc;
+    intern::sprungAktiv(kol) = f.sprungPlatz >= 0;
+    if (kol.sprungAktiv()) {
+        intern::sprungX(kol) = static_cast<std::int16_t>(f.sprungPlatz % 7);
+        intern::sprungY(kol) = static_cast<std::int16_t>(f.sprungPlatz / 7);
     }
-    EXPECT_EQ(kol.korrekterZug(static_cast<std::int16_t>(f.von % 7), static_cast<std::int16_t>(f.von / 7),
+    EXPECT_EQ(intern::korrekterZug(kol, static_cast<std::int16_t>(f.von % 7), static_cast<std::int16_t>(f.von / 7),
                                static_cast<std::int16_t>(f.nach % 7), static_cast<std::int16_t>(f.nach / 7)),
               f.soll);
 }
@@ -152,22 +149,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Moves, UsersHenMovesAtOnceOntoThePlace)
 {
-    kol.PC = 0;
+    intern::PC(kol) = 0;
     setzeZug(P(3, 3), P(3, 2)); // hen figure 5
-    kol.zug(true);
-    EXPECT_EQ(kol.figurPlatz[5], P(3, 2));
-    EXPECT_EQ(kol.ps[3][2], codeHenne);
-    EXPECT_EQ(kol.ps[3][3], codeLeer);
+    intern::zug(kol, true);
+    EXPECT_EQ(kol.figurPlatz()[5], P(3, 2));
+    EXPECT_EQ(kol.ps()[3][2], codeHenne);
+    EXPECT_EQ(kol.ps()[3][3], codeLeer);
     EXPECT_EQ(screen.figur[5].left, platzLeft(P(3, 2)));
     EXPECT_EQ(screen.figur[5].top, platzTop(P(3, 2)));
     EXPECT_EQ(screen.figur[5].glideSteps, 0);
-    EXPECT_EQ(kol.figurLeft[5], platzLeft(P(3, 2)));
-    EXPECT_EQ(kol.figurTop[5], platzTop(P(3, 2)));
+    EXPECT_EQ(kol.figurLeft()[5], platzLeft(P(3, 2)));
+    EXPECT_EQ(kol.figurTop()[5], platzTop(P(3, 2)));
     // zug leaves the move fields as they are.
-    EXPECT_EQ(kol.vonX, 3);
-    EXPECT_EQ(kol.vonY, 3);
-    EXPECT_EQ(kol.nachX, 3);
-    EXPECT_EQ(kol.nachY, 2);
+    EXPECT_EQ(kol.vonX(), 3);
+    EXPECT_EQ(kol.vonY(), 3);
+    EXPECT_EQ(kol.nachX(), 3);
+    EXPECT_EQ(kol.nachY(), 2);
 }
 
 struct BildFall {
@@ -180,14 +177,14 @@ class MoveOnScreen : public Moves, public ::testing::WithParamInterface<BildFall
 
 TEST_P(MoveOnScreen, OwnPieceAtOnceEveryOtherGlides)
 {
-    kol.PC = GetParam().pc;
+    intern::PC(kol) = GetParam().pc;
     aufstellen(kol, {P(2, 2), P(6, 2)}, {P(3, 3)});
     const int figur = GetParam().fuchs ? 0 : 2;
     if (GetParam().fuchs)
         setzeZug(P(2, 2), P(2, 1));
     else
         setzeZug(P(3, 3), P(3, 2));
-    kol.zug(true);
+    intern::zug(kol, true);
     EXPECT_EQ(screen.figur[figur].glideSteps, GetParam().sofort ? 0 : 100);
     const bool gesetzt = std::find(screen.log.begin(), screen.log.end(), "setFigur " + std::to_string(figur)) !=
                          screen.log.end();
@@ -202,12 +199,12 @@ INSTANTIATE_TEST_SUITE_P(Movers, MoveOnScreen,
 
 TEST_F(Moves, GlideEndsUpToFiftyTwipsOffAndTheNextStartsFromThere)
 {
-    kol.PC = 0;
+    intern::PC(kol) = 0;
     aufstellen(kol, {P(2, 4), P(6, 2)}, {P(3, 5)});
-    ASSERT_EQ(kol.figurLeft[0], 1860);
-    ASSERT_EQ(kol.figurTop[0], 3600);
+    ASSERT_EQ(kol.figurLeft()[0], 1860);
+    ASSERT_EQ(kol.figurTop()[0], 3600);
     setzeZug(P(2, 4), P(3, 3)); // Left 1860 -> 2730, Top 3600 -> 2760
-    kol.zug(true);
+    intern::zug(kol, true);
     const auto& pfad = screen.figur[0].glidePath;
     ASSERT_EQ(pfad.size(), 100u);
     for (std::size_t s = 0; s < pfad.size(); ++s) {
@@ -216,14 +213,14 @@ TEST_F(Moves, GlideEndsUpToFiftyTwipsOffAndTheNextStartsFromThere)
     }
     EXPECT_EQ(screen.figur[0].left, 2760); // 30 to the right of the place
     EXPECT_EQ(screen.figur[0].top, 2800);  // 40 below it
-    EXPECT_EQ(kol.figurLeft[0], 2760);
-    EXPECT_EQ(kol.figurTop[0], 2800);
-    EXPECT_EQ(kol.figurPlatz[0], P(3, 3));
+    EXPECT_EQ(kol.figurLeft()[0], 2760);
+    EXPECT_EQ(kol.figurTop()[0], 2800);
+    EXPECT_EQ(kol.figurPlatz()[0], P(3, 3));
 
     // Back again: -900 / 100 and 800 / 100 are whole, so this glide ends on the place.
     screen.clear();
     setzeZug(P(3, 3), P(2, 4));
-    kol.zug(true);
+    intern::zug(kol, true);
     EXPECT_EQ(screen.figur[0].glidePath.front(), (std::pair{2751, 2808}));
     EXPECT_EQ(screen.figur[0].left, 1860);
     EXPECT_EQ(screen.figur[0].top, 3600);
@@ -238,13 +235,13 @@ class GlideStep : public Moves, public ::testing::WithParamInterface<GleitFall> 
 
 TEST_P(GlideStep, IsTheHundredthRoundedHalfToEven)
 {
-    kol.PC = 1; // a computer hen glides
+    intern::PC(kol) = 1; // a computer hen glides
     aufstellen(kol, {P(0, 2), P(6, 2)}, {P(3, 4)});
     const int ziel = P(3, 3);
-    kol.figurLeft[2] = static_cast<std::int16_t>(platzLeft(ziel) - GetParam().abstand);
-    kol.figurTop[2] = static_cast<std::int16_t>(platzTop(ziel) + GetParam().abstand);
+    intern::figurLeft(kol)[2] = static_cast<std::int16_t>(platzLeft(ziel) - GetParam().abstand);
+    intern::figurTop(kol)[2] = static_cast<std::int16_t>(platzTop(ziel) + GetParam().abstand);
     setzeZug(P(3, 4), ziel);
-    kol.zug(true);
+    intern::zug(kol, true);
     const auto& pfad = screen.figur[2].glidePath;
     ASSERT_EQ(pfad.size(), 100u);
     EXPECT_EQ(pfad[0].first - (platzLeft(ziel) - GetParam().abstand), GetParam().schritt);
@@ -261,22 +258,22 @@ INSTANTIATE_TEST_SUITE_P(Distances, GlideStep,
 
 TEST_F(Moves, UsersFoxJumpCapturesAndStartsTheJumpSequence)
 {
-    kol.PC = 1;
+    intern::PC(kol) = 1;
     aufstellen(kol, {P(2, 2), P(4, 2)}, {P(3, 3), P(2, 3), P(2, 5)}); // hen on (2, 3) is figure 3
     dreiStellungen();
     setzeZug(P(2, 2), P(2, 4));
-    kol.zug(true);
-    EXPECT_EQ(kol.ps[2][2], codeLeer);
-    EXPECT_EQ(kol.ps[2][3], codeLeer);
-    EXPECT_EQ(kol.ps[2][4], codeFuchs);
-    EXPECT_EQ(kol.figurPlatz[0], P(2, 4));
-    EXPECT_EQ(kol.figurPlatz[3], 0);
+    intern::zug(kol, true);
+    EXPECT_EQ(kol.ps()[2][2], codeLeer);
+    EXPECT_EQ(kol.ps()[2][3], codeLeer);
+    EXPECT_EQ(kol.ps()[2][4], codeFuchs);
+    EXPECT_EQ(kol.figurPlatz()[0], P(2, 4));
+    EXPECT_EQ(kol.figurPlatz()[3], 0);
     EXPECT_FALSE(screen.figur[3].visible);
-    EXPECT_FALSE(kol.figurSichtbar[3]);
-    EXPECT_TRUE(kol.figurSichtbar[2]);
-    EXPECT_TRUE(kol.sprungAktiv);
-    EXPECT_EQ(kol.sprungX, 2);
-    EXPECT_EQ(kol.sprungY, 4);
+    EXPECT_FALSE(kol.figurSichtbar()[3]);
+    EXPECT_TRUE(kol.figurSichtbar()[2]);
+    EXPECT_TRUE(kol.sprungAktiv());
+    EXPECT_EQ(kol.sprungX(), 2);
+    EXPECT_EQ(kol.sprungY(), 4);
     EXPECT_TRUE(screen.labelVisible(Label::spr_msg));
     erwarteGutschrift(-1, 1);
     // The fox arrives first, then the hen disappears.
@@ -284,40 +281,40 @@ TEST_F(Moves, UsersFoxJumpCapturesAndStartsTheJumpSequence)
 
     // A further jump moves the landing place on.
     setzeZug(P(2, 4), P(2, 6));
-    kol.zug(true);
-    EXPECT_TRUE(kol.sprungAktiv);
-    EXPECT_EQ(kol.sprungX, 2);
-    EXPECT_EQ(kol.sprungY, 6);
-    EXPECT_EQ(kol.figurPlatz[4], 0);
+    intern::zug(kol, true);
+    EXPECT_TRUE(kol.sprungAktiv());
+    EXPECT_EQ(kol.sprungX(), 2);
+    EXPECT_EQ(kol.sprungY(), 6);
+    EXPECT_EQ(kol.figurPlatz()[4], 0);
     erwarteGutschrift(-2, 2);
 }
 
 TEST_F(Moves, ComputerFoxJumpCapturesWithoutJumpSequence)
 {
-    kol.PC = 0;
+    intern::PC(kol) = 0;
     aufstellen(kol, {P(2, 2), P(4, 2)}, {P(3, 3), P(3, 2)}); // hen on (3, 3) is figure 2
     dreiStellungen();
     setzeZug(P(4, 2), P(2, 4));
-    kol.zug(true);
-    EXPECT_EQ(kol.ps[3][3], codeLeer);
-    EXPECT_EQ(kol.figurPlatz[2], 0);
+    intern::zug(kol, true);
+    EXPECT_EQ(kol.ps()[3][3], codeLeer);
+    EXPECT_EQ(kol.figurPlatz()[2], 0);
     EXPECT_FALSE(screen.figur[2].visible);
-    EXPECT_EQ(kol.figurPlatz[1], P(2, 4));
+    EXPECT_EQ(kol.figurPlatz()[1], P(2, 4));
     EXPECT_EQ(screen.figur[1].glideSteps, 100);
-    EXPECT_FALSE(kol.sprungAktiv);
+    EXPECT_FALSE(kol.sprungAktiv());
     EXPECT_FALSE(screen.labelVisible(Label::spr_msg));
     erwarteGutschrift(-1, 1);
 }
 
 TEST_F(Moves, MoveThatIsNoJumpEndsTheSequenceButLeavesTheLabel)
 {
-    kol.PC = 2;
-    kol.sprungAktiv = true;
+    intern::PC(kol) = 2;
+    intern::sprungAktiv(kol) = true;
     screen.showLabel(Label::spr_msg, true);
     screen.clear();
     setzeZug(P(3, 3), P(3, 2));
-    kol.zug(true);
-    EXPECT_FALSE(kol.sprungAktiv);
+    intern::zug(kol, true);
+    EXPECT_FALSE(kol.sprungAktiv());
     EXPECT_TRUE(screen.labelVisible(Label::spr_msg));
     EXPECT_EQ(screen.labelShows[Label::spr_msg], 0);
 }
@@ -334,14 +331,14 @@ class GoalCredit : public Moves, public ::testing::WithParamInterface<ZielFall> 
 TEST_P(GoalCredit, HenEndingInTheGoalArea)
 {
     const ZielFall& f = GetParam();
-    kol.PC = 0;
+    intern::PC(kol) = 0;
     if (f.henne)
         aufstellen(kol, {P(0, 4), P(6, 4)}, {f.von});
     else
         aufstellen(kol, {f.von, P(6, 4)}, {});
     dreiStellungen();
     setzeZug(f.von, f.nach);
-    kol.zug(true);
+    intern::zug(kol, true);
     if (f.gutschrift)
         erwarteGutschrift(1, -1);
     else
@@ -361,23 +358,23 @@ INSTANTIATE_TEST_SUITE_P(Moves, GoalCredit,
 
 TEST_F(Moves, TakingAFoxOffIsNoCaptureAndLeavesTheJumpSequence)
 {
-    kol.PC = 0;
+    intern::PC(kol) = 0;
     aufstellen(kol, {P(3, 3), P(2, 0)}, {P(3, 4), P(4, 4)});
-    kol.sprungAktiv = true;
-    kol.sprungX = 5;
-    kol.sprungY = 3;
+    intern::sprungAktiv(kol) = true;
+    intern::sprungX(kol) = 5;
+    intern::sprungY(kol) = 3;
     dreiStellungen();
     setzeZug(P(2, 0), 0);
-    kol.zug(false);
-    EXPECT_EQ(kol.ps[0][0], codeFuchs);
-    EXPECT_EQ(kol.ps[2][0], codeLeer);
-    EXPECT_EQ(kol.ps[1][0], 0);
-    EXPECT_EQ(kol.figurPlatz[1], 0);
-    EXPECT_EQ(kol.figurPlatz[2], P(3, 4));
-    EXPECT_EQ(kol.figurPlatz[3], P(4, 4));
-    EXPECT_TRUE(kol.sprungAktiv);
-    EXPECT_EQ(kol.sprungX, 5);
-    EXPECT_EQ(kol.sprungY, 3);
+    intern::zug(kol, false);
+    EXPECT_EQ(kol.ps()[0][0], codeFuchs);
+    EXPECT_EQ(kol.ps()[2][0], codeLeer);
+    EXPECT_EQ(kol.ps()[1][0], 0);
+    EXPECT_EQ(kol.figurPlatz()[1], 0);
+    EXPECT_EQ(kol.figurPlatz()[2], P(3, 4));
+    EXPECT_EQ(kol.figurPlatz()[3], P(4, 4));
+    EXPECT_TRUE(kol.sprungAktiv());
+    EXPECT_EQ(kol.sprungX(), 5);
+    EXPECT_EQ(kol.sprungY(), 3);
     EXPECT_EQ(screen.figur[1].glideSteps, 100);
     EXPECT_TRUE(screen.figur[1].visible);
     erwarteGutschrift(0, 0);
@@ -385,49 +382,49 @@ TEST_F(Moves, TakingAFoxOffIsNoCaptureAndLeavesTheJumpSequence)
 
 TEST_F(Moves, PuttingAParkedFoxBackMovesTheFoxNotACapturedHen)
 {
-    kol.PC = 1;
+    intern::PC(kol) = 1;
     // Fox 1 parked on (0, 0); hens 3 and 7 captured, so they share place 0 with it.
     aufstellen(kol, {P(2, 2), 0}, {P(3, 4), 0, P(4, 4), P(2, 4), P(3, 5), 0, P(4, 5)});
-    ASSERT_EQ(kol.figurPlatz[3], 0);
-    ASSERT_EQ(kol.figurPlatz[7], 0);
-    ASSERT_EQ(kol.ps[0][0], codeFuchs);
-    kol.sprungAktiv = false;
+    ASSERT_EQ(kol.figurPlatz()[3], 0);
+    ASSERT_EQ(kol.figurPlatz()[7], 0);
+    ASSERT_EQ(kol.ps()[0][0], codeFuchs);
+    intern::sprungAktiv(kol) = false;
     setzeZug(0, P(3, 1));
-    kol.zug(false);
-    EXPECT_EQ(kol.figurPlatz[1], P(3, 1));
-    EXPECT_EQ(kol.figurPlatz[3], 0);
-    EXPECT_EQ(kol.figurPlatz[7], 0);
-    EXPECT_EQ(kol.ps[3][1], codeFuchs);
-    EXPECT_EQ(kol.ps[0][0], codeLeer); // until the next init
-    EXPECT_FALSE(kol.sprungAktiv);
+    intern::zug(kol, false);
+    EXPECT_EQ(kol.figurPlatz()[1], P(3, 1));
+    EXPECT_EQ(kol.figurPlatz()[3], 0);
+    EXPECT_EQ(kol.figurPlatz()[7], 0);
+    EXPECT_EQ(kol.ps()[3][1], codeFuchs);
+    EXPECT_EQ(kol.ps()[0][0], codeLeer); // until the next init
+    EXPECT_FALSE(kol.sprungAktiv());
     EXPECT_EQ(screen.figur[1].glideSteps, 0); // the user's own fox: at once
     EXPECT_EQ(screen.figur[1].left, platzLeft(P(3, 1)));
 
-    kol.init();
-    EXPECT_EQ(kol.ps[0][0], 0);
+    intern::init(kol);
+    EXPECT_EQ(kol.ps()[0][0], 0);
 }
 
 TEST_F(Moves, ParkedFoxCannotBeMovedByTheUser)
 {
     aufstellen(kol, {0, P(3, 3)}, {P(1, 2), P(2, 1), P(1, 3), P(3, 1)});
     for (std::int16_t pc : {1, 2}) {
-        kol.PC = pc;
+        intern::PC(kol) = pc;
         for (int n = 1; n < 49; ++n)
-            EXPECT_FALSE(kol.korrekterZug(0, 0, static_cast<std::int16_t>(n % 7), static_cast<std::int16_t>(n / 7)))
+            EXPECT_FALSE(intern::korrekterZug(kol, 0, 0, static_cast<std::int16_t>(n % 7), static_cast<std::int16_t>(n / 7)))
                 << "PC " << pc << ", place " << n;
     }
 }
 
 TEST_F(Moves, SperrenSetsEveryFigure)
 {
-    kol.sperren(0);
+    intern::sperren(kol, 0);
     for (int i = 0; i < 22; ++i) {
-        EXPECT_EQ(kol.figurDragMode[i], 0) << i;
+        EXPECT_EQ(kol.figurDragMode()[i], 0) << i;
         EXPECT_EQ(screen.figur[i].dragMode, 0) << i;
     }
-    kol.sperren(1);
+    intern::sperren(kol, 1);
     for (int i = 0; i < 22; ++i) {
-        EXPECT_EQ(kol.figurDragMode[i], 1) << i;
+        EXPECT_EQ(kol.figurDragMode()[i], 1) << i;
         EXPECT_EQ(screen.figur[i].dragMode, 1) << i;
     }
 }

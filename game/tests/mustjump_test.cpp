@@ -40,8 +40,8 @@ protected:
     void SetUp() override
     {
         MitKol::SetUp();
-        kol.init();
-        kol.PC = 1;
+        intern::init(kol);
+        intern::PC(kol) = 1;
     }
 
     // The live board shows the position after the foxes' last move, a step
@@ -49,9 +49,9 @@ protected:
     void nachFuchsschritt(const Bild& vorher, const Bild& jetzt)
     {
         aufstellen(kol, jetzt);
-        kol.zugnummer = 2;
-        kol.sits[0] = Situation{schluessel(brett(vorher)), 0, 0, 0};
-        kol.sits[1] = Situation{schluessel(kol.ps), 0, 0, 0};
+        intern::zugnummer(kol) = 2;
+        intern::sits(kol)[0] = Situation{schluessel(brett(vorher)), 0, 0, 0};
+        intern::sits(kol)[1] = Situation{schluessel(kol.ps()), 0, 0, 0};
     }
 };
 
@@ -131,30 +131,30 @@ TEST_P(Offence, TakesOffTheFoxInTheSlotOfTheOneThatCouldHaveJumped)
 {
     const VerstossFall& f = GetParam();
     nachFuchsschritt(f.vorher, f.jetzt);
-    const Brett vorher = kol.ps;
-    const auto plaetze = kol.figurPlatz;
+    const Brett vorher = kol.ps();
+    const auto plaetze = kol.figurPlatz();
 
-    kol.sitsTopsfig();
-    EXPECT_FALSE(kol.fuchs_null);
-    EXPECT_EQ(kol.zugnummer, 2);
+    intern::sitsTopsfig(kol);
+    EXPECT_FALSE(kol.fuchs_null());
+    EXPECT_EQ(kol.zugnummer(), 2);
     if (f.weg < 0) {
         EXPECT_TRUE(screen.messages.empty());
-        EXPECT_EQ(kol.ps, vorher);
-        EXPECT_EQ(kol.figurPlatz, plaetze);
+        EXPECT_EQ(kol.ps(), vorher);
+        EXPECT_EQ(kol.figurPlatz(), plaetze);
         return;
     }
     EXPECT_EQ(screen.messages, std::vector<std::string>{haette});
     const int fuchs = plaetze[0] == f.weg ? 0 : 1;
     ASSERT_EQ(plaetze[fuchs], f.weg);
-    EXPECT_EQ(kol.figurPlatz[fuchs], 0);
-    EXPECT_EQ(kol.figurPlatz[1 - fuchs], plaetze[1 - fuchs]) << "the other fox stays";
-    EXPECT_EQ(kol.ps[0][0], codeFuchs);
-    EXPECT_EQ(kol.ps[f.weg % 7][f.weg / 7], codeLeer);
-    EXPECT_EQ(kol.vonX, f.weg % 7);
-    EXPECT_EQ(kol.vonY, f.weg / 7);
-    EXPECT_EQ(kol.nachX, 0);
-    EXPECT_EQ(kol.nachY, 0);
-    EXPECT_TRUE(kol.figurSichtbar[fuchs]) << "a parked fox stays visible";
+    EXPECT_EQ(kol.figurPlatz()[fuchs], 0);
+    EXPECT_EQ(kol.figurPlatz()[1 - fuchs], plaetze[1 - fuchs]) << "the other fox stays";
+    EXPECT_EQ(kol.ps()[0][0], codeFuchs);
+    EXPECT_EQ(kol.ps()[f.weg % 7][f.weg / 7], codeLeer);
+    EXPECT_EQ(kol.vonX(), f.weg % 7);
+    EXPECT_EQ(kol.vonY(), f.weg / 7);
+    EXPECT_EQ(kol.nachX(), 0);
+    EXPECT_EQ(kol.nachY(), 0);
+    EXPECT_TRUE(kol.figurSichtbar()[fuchs]) << "a parked fox stays visible";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,16 +214,16 @@ TEST_P(RuleSkipped, NeitherHalfRuns)
 {
     const LaufFall& f = GetParam();
     nachFuchsschritt(*f.bild, *f.bild);
-    kol.zugnummer = f.zugnummer;
-    kol.Einzelzug = f.einzelzug;
-    kol.sits[1].sprung = f.letzterZugSprung ? 1 : 0;
-    const auto plaetze = kol.figurPlatz;
+    intern::zugnummer(kol) = f.zugnummer;
+    intern::Einzelzug(kol) = f.einzelzug;
+    intern::sits(kol)[1].sprung = f.letzterZugSprung ? 1 : 0;
+    const auto plaetze = kol.figurPlatz();
 
-    kol.berechneHennen();
+    intern::berechneHennen(kol);
     EXPECT_TRUE(screen.messages.empty());
-    EXPECT_EQ(kol.figurPlatz[0], plaetze[0]);
-    EXPECT_EQ(kol.figurPlatz[1], plaetze[1]);
-    EXPECT_FALSE(kol.nachX == 0 && kol.nachY == 0) << "the hens moved";
+    EXPECT_EQ(kol.figurPlatz()[0], plaetze[0]);
+    EXPECT_EQ(kol.figurPlatz()[1], plaetze[1]);
+    EXPECT_FALSE(kol.nachX() == 0 && kol.nachY() == 0) << "the hens moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,18 +260,18 @@ TEST_F(MustJump, FirstOffenceParksTheFoxAndTheHensMoveOn)
             "  ..H  ",
         });
     const int fuchs = figurAuf(kol, platz(2, 2));
-    kol.pcZug = 1;
+    intern::pcZug(kol) = 1;
     kol.Timer1_Timer();
 
     EXPECT_EQ(screen.messages, std::vector<std::string>{haette});
-    EXPECT_EQ(kol.figurPlatz[fuchs], 0);
-    EXPECT_TRUE(kol.figurSichtbar[fuchs]);
+    EXPECT_EQ(kol.figurPlatz()[fuchs], 0);
+    EXPECT_TRUE(kol.figurSichtbar()[fuchs]);
     EXPECT_LE(std::abs(screen.figur[fuchs].left - platzLeft(0)), 50) << "the image stands in the top-left corner";
     EXPECT_LE(std::abs(screen.figur[fuchs].top - platzTop(0)), 50);
-    EXPECT_FALSE(kol.fuchs_null);
-    EXPECT_EQ(kol.ergebnis, 0);
-    ASSERT_EQ(kol.zugnummer, 3) << "one end check for the turn";
-    const Schluessel& k = kol.sits[2].pos;
+    EXPECT_FALSE(kol.fuchs_null());
+    EXPECT_EQ(kol.ergebnis(), 0);
+    ASSERT_EQ(kol.zugnummer(), 3) << "one end check for the turn";
+    const Schluessel& k = kol.sits()[2].pos;
     EXPECT_EQ((std::array<int, 4>{k[7], k[8], k[9], k[10]}), (std::array<int, 4>{64, 64, 64 + 3, 64 + 1}))
         << "the parked fox is the first fox of the key";
     EXPECT_EQ(screen.log.front(), "label+ h_zug");
@@ -290,31 +290,31 @@ TEST_F(MustJump, SecondOffenceEndsTheGameAsADrawWithoutAHenMove)
                                                 "  ..H  ",
                                                 "  ..H  ",
                                             });
-    const auto plaetze = kol.figurPlatz;
-    kol.pcZug = 1;
+    const auto plaetze = kol.figurPlatz();
+    intern::pcZug(kol) = 1;
     kol.Timer1_Timer();
 
     EXPECT_EQ(screen.messages, (std::vector<std::string>{haette, remis}));
-    EXPECT_TRUE(kol.fuchs_null);
-    EXPECT_EQ(kol.ergebnis, 3);
-    EXPECT_EQ(kol.u_is_sieger, "Nein");
-    EXPECT_FALSE(kol.sw_spielende);
-    EXPECT_EQ(kol.figurPlatz, plaetze) << "the fox stays, no hen moves";
-    EXPECT_EQ(kol.zugnummer, 3) << "only the rule's own end check";
-    EXPECT_EQ(kol.vonX, 1);
-    EXPECT_EQ(kol.vonY, 2);
-    EXPECT_EQ(kol.nachX, 0);
-    EXPECT_EQ(kol.nachY, 0);
+    EXPECT_TRUE(kol.fuchs_null());
+    EXPECT_EQ(kol.ergebnis(), 3);
+    EXPECT_EQ(kol.u_is_sieger(), "Nein");
+    EXPECT_FALSE(kol.sw_spielende());
+    EXPECT_EQ(kol.figurPlatz(), plaetze) << "the fox stays, no hen moves";
+    EXPECT_EQ(kol.zugnummer(), 3) << "only the rule's own end check";
+    EXPECT_EQ(kol.vonX(), 1);
+    EXPECT_EQ(kol.vonY(), 2);
+    EXPECT_EQ(kol.nachX(), 0);
+    EXPECT_EQ(kol.nachY(), 0);
     EXPECT_FALSE(screen.labelVisible(Label::h_zug));
     EXPECT_EQ(screen.labelShows[Label::speichern_msg], 1);
     for (int i = 0; i < 22; ++i)
-        EXPECT_EQ(kol.figurDragMode[i], 0);
+        EXPECT_EQ(kol.figurDragMode()[i], 0);
 
     // A hens' move still due is dropped.
     screen.clear();
-    kol.pcZug = 1;
+    intern::pcZug(kol) = 1;
     kol.Timer1_Timer();
-    EXPECT_EQ(kol.zugnummer, 3);
+    EXPECT_EQ(kol.zugnummer(), 3);
     EXPECT_TRUE(screen.log.empty());
 }
 
@@ -335,15 +335,15 @@ TEST_F(MustJump, ReinsertionTakesTheFirstEmptyPlaceOfRowsTwoToSix)
                             "  ...  ",
                         });
         for (std::size_t j = 0; j < k; ++j)
-            kol.ps[reihe[j] % 7][reihe[j] / 7] = codeHenne;
-        kol.zugnummer = 2;
-        kol.sits[1] = Situation{schluessel(kol.ps), 0, 0, 1};
+            intern::ps(kol)[reihe[j] % 7][reihe[j] / 7] = codeHenne;
+        intern::zugnummer(kol) = 2;
+        intern::sits(kol)[1] = Situation{schluessel(kol.ps()), 0, 0, 1};
         screen.clear();
 
-        kol.fuchsEinsetzen();
-        EXPECT_EQ(kol.figurPlatz[0], reihe[k]) << k << " places taken";
-        EXPECT_EQ(kol.ps[reihe[k] % 7][reihe[k] / 7], codeFuchs);
-        EXPECT_EQ(kol.ps[0][0], codeLeer);
+        intern::fuchsEinsetzen(kol);
+        EXPECT_EQ(kol.figurPlatz()[0], reihe[k]) << k << " places taken";
+        EXPECT_EQ(kol.ps()[reihe[k] % 7][reihe[k] / 7], codeFuchs);
+        EXPECT_EQ(kol.ps()[0][0], codeLeer);
         EXPECT_EQ(screen.messages, std::vector<std::string>{eingesetzt});
     }
 }
@@ -360,15 +360,15 @@ TEST_F(MustJump, AfterAFoxJumpTheParkedFoxComesBackAndNoCheckRuns)
                         "  ..H  ",
                         "  ..H  ",
                     });
-    kol.zugnummer = 2;
-    kol.sits[0] = Situation{schluessel(kol.ps), 0, 0, 0};
-    kol.sits[1] = Situation{schluessel(kol.ps), 0, 0, 1};
+    intern::zugnummer(kol) = 2;
+    intern::sits(kol)[0] = Situation{schluessel(kol.ps()), 0, 0, 0};
+    intern::sits(kol)[1] = Situation{schluessel(kol.ps()), 0, 0, 1};
 
-    kol.berechneHennen();
+    intern::berechneHennen(kol);
     EXPECT_EQ(screen.messages, std::vector<std::string>{eingesetzt});
-    EXPECT_EQ(kol.figurPlatz[0], 15);
-    EXPECT_EQ(kol.figurPlatz[1], platz(3, 1));
-    EXPECT_FALSE(kol.nachX == 0 && kol.nachY == 0) << "the hens moved after it";
+    EXPECT_EQ(kol.figurPlatz()[0], 15);
+    EXPECT_EQ(kol.figurPlatz()[1], platz(3, 1));
+    EXPECT_FALSE(kol.nachX() == 0 && kol.nachY() == 0) << "the hens moved after it";
 }
 
 TEST_F(MustJump, ReinsertionAfterTheUsersJumpSequenceEnds)
@@ -383,23 +383,23 @@ TEST_F(MustJump, ReinsertionAfterTheUsersJumpSequenceEnds)
                         "  ...  ",
                         "  ...  ",
                     });
-    kol.zugnummer = 2;
-    kol.sits[1] = Situation{schluessel(kol.ps), 0, 0, 0};
-    kol.sperren(1);
+    intern::zugnummer(kol) = 2;
+    intern::sits(kol)[1] = Situation{schluessel(kol.ps()), 0, 0, 0};
+    intern::sperren(kol, 1);
 
     kol.platz_DragDrop(platz(2, 4), 1);
-    ASSERT_TRUE(kol.sprungAktiv);
-    EXPECT_EQ(kol.pcZug, 0);
-    EXPECT_EQ(kol.sits[2].sprung, 1);
+    ASSERT_TRUE(kol.sprungAktiv());
+    EXPECT_EQ(kol.pcZug(), 0);
+    EXPECT_EQ(kol.sits()[2].sprung, 1);
     kol.Timer1_Timer();
     EXPECT_TRUE(screen.messages.empty());
-    EXPECT_EQ(kol.figurPlatz[0], 0);
+    EXPECT_EQ(kol.figurPlatz()[0], 0);
 
     kol.figur_MouseDown(2);
     kol.Timer1_Timer();
     EXPECT_EQ(screen.messages, std::vector<std::string>{eingesetzt});
-    EXPECT_EQ(kol.figurPlatz[0], platz(2, 2)) << "place 16, left by the jumping fox";
-    EXPECT_EQ(kol.zugnummer, 4);
+    EXPECT_EQ(kol.figurPlatz()[0], platz(2, 2)) << "place 16, left by the jumping fox";
+    EXPECT_EQ(kol.zugnummer(), 4);
 }
 
 } // namespace

@@ -28,8 +28,8 @@ using Record = MitKol;
 
 TEST_F(Record, StartPositionKey)
 {
-    kol.init();
-    EXPECT_EQ(alsZahlen(schluessel(kol.ps)),
+    intern::init(kol);
+    EXPECT_EQ(alsZahlen(schluessel(kol.ps())),
               (std::vector<int>{88, 88, 184, 184, 184, 88, 88, 66, 66, 68, 66}));
 }
 
@@ -82,25 +82,22 @@ class PstoSits : public MitKol, public ::testing::WithParamInterface<SprungFall>
 
 TEST_P(PstoSits, RecordsTheBoardAndWhetherTheMoveSpannedTwoPlaces)
 {
-    kol.init();
-    kol.zugnummer = 4;
-    kol.sits[4] = Situation{codes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), 7, -7, 5};
-    kol.sits[5].wertF = 9;
+    intern::init(kol);
+    intern::zugnummer(kol) = 4;
+    intern::sits(kol)[4] = Situation{codes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), 7, -7, 5};
+    intern::sits(kol)[5].wertF = 9;
     const auto& f = GetParam();
-    kol.vonX = f.vonX;
-    kol.vonY = f.vonY;
-    kol.nachX = f.nachX;
-    kol.nachY = f.nachY;
-    kol.pstoSits();
-    EXPECT_EQ(kol.zugnummer, 5);
-    EXPECT_EQ(kol.sits[4].pos, schluessel(kol.ps));
-    EXPECT_EQ(kol.sits[4].wertF, 0);
-    EXPECT_EQ(kol.sits[4].wertH, 0);
-    EXPECT_EQ(kol.sits[4].sprung, f.soll);
-    EXPECT_EQ(kol.sits[5].wertF, 9);
+    intern::zugfelder(kol, {f.vonX, f.vonY, f.nachX, f.nachY});
+    intern::pstoSits(kol);
+    EXPECT_EQ(kol.zugnummer(), 5);
+    EXPECT_EQ(kol.sits()[4].pos, schluessel(kol.ps()));
+    EXPECT_EQ(kol.sits()[4].wertF, 0);
+    EXPECT_EQ(kol.sits()[4].wertH, 0);
+    EXPECT_EQ(kol.sits()[4].sprung, f.soll);
+    EXPECT_EQ(kol.sits()[5].wertF, 9);
     // The move fields are only read.
-    EXPECT_EQ(kol.vonX, f.vonX);
-    EXPECT_EQ(kol.nachY, f.nachY);
+    EXPECT_EQ(kol.vonX(), f.vonX);
+    EXPECT_EQ(kol.nachY(), f.nachY);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,17 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Record, StartPositionIsNotRecorded)
 {
-    kol.init();
-    EXPECT_EQ(kol.zugnummer, 0);
-    kol.ps[3][3] = codeLeer;
-    kol.ps[3][2] = codeHenne;
-    kol.vonX = 3;
-    kol.vonY = 3;
-    kol.nachX = 3;
-    kol.nachY = 2;
-    kol.pstoSits();
-    EXPECT_EQ(kol.zugnummer, 1);
-    EXPECT_EQ(alsZahlen(kol.sits[0].pos), (std::vector<int>{88, 88, 184, 184 - 8 + 4, 184, 88, 88, 66, 66, 68, 66}));
+    intern::init(kol);
+    EXPECT_EQ(kol.zugnummer(), 0);
+    intern::ps(kol)[3][3] = codeLeer;
+    intern::ps(kol)[3][2] = codeHenne;
+    intern::zugfelder(kol, {3, 3, 3, 2});
+    intern::pstoSits(kol);
+    EXPECT_EQ(kol.zugnummer(), 1);
+    EXPECT_EQ(alsZahlen(kol.sits()[0].pos), (std::vector<int>{88, 88, 184, 184 - 8 + 4, 184, 88, 88, 66, 66, 68, 66}));
 }
 
 struct SanktionFall {
@@ -138,17 +132,17 @@ TEST_P(Sanktion, CreditsTheRange)
 {
     const auto& f = GetParam();
     for (int r = 0; r < 151; ++r) {
-        kol.sits[r].wertF = static_cast<std::int16_t>(r);
-        kol.sits[r].wertH = static_cast<std::int16_t>(-r);
+        intern::sits(kol)[r].wertF = static_cast<std::int16_t>(r);
+        intern::sits(kol)[r].wertH = static_cast<std::int16_t>(-r);
     }
-    kol.zugnummer = f.zugnummer;
-    kol.sanktion(2, -5, f.q);
+    intern::zugnummer(kol) = f.zugnummer;
+    intern::sanktion(kol, 2, -5, f.q);
     for (int r = 0; r < 151; ++r) {
         const bool dabei = std::find(f.geaendert.begin(), f.geaendert.end(), r) != f.geaendert.end();
-        EXPECT_EQ(kol.sits[r].wertF, r + (dabei ? -5 : 0)) << "record " << r;
-        EXPECT_EQ(kol.sits[r].wertH, -r + (dabei ? 2 : 0)) << "record " << r;
+        EXPECT_EQ(kol.sits()[r].wertF, r + (dabei ? -5 : 0)) << "record " << r;
+        EXPECT_EQ(kol.sits()[r].wertH, -r + (dabei ? 2 : 0)) << "record " << r;
     }
-    EXPECT_EQ(kol.zugnummer, f.zugnummer);
+    EXPECT_EQ(kol.zugnummer(), f.zugnummer);
 }
 
 INSTANTIATE_TEST_SUITE_P(

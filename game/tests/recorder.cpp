@@ -29,19 +29,19 @@ std::vector<std::uint8_t> leseDatei(const std::string& name)
 
 void aufstellen(Kol& kol, const std::vector<int>& fuechse, const std::vector<int>& hennen)
 {
-    kol.ps = leeresBrett();
+    intern::ps(kol) = leeresBrett();
     for (std::size_t i = 0; i < 22; ++i) {
-        kol.figurPlatz[i] = 0;
-        kol.figurSichtbar[i] = false;
+        intern::figurPlatz(kol)[i] = 0;
+        intern::figurSichtbar(kol)[i] = false;
     }
     auto setze = [&kol](std::size_t i, int platz, std::uint8_t code) {
-        kol.figurPlatz[i] = static_cast<std::int16_t>(platz);
+        intern::figurPlatz(kol)[i] = static_cast<std::int16_t>(platz);
         if (platz == 0 && code == codeHenne)
             return; // a captured hen
-        kol.figurSichtbar[i] = true;
-        kol.figurLeft[i] = static_cast<std::int16_t>(platzLeft(platz));
-        kol.figurTop[i] = static_cast<std::int16_t>(platzTop(platz));
-        kol.ps[platz % 7][platz / 7] = code;
+        intern::figurSichtbar(kol)[i] = true;
+        intern::figurLeft(kol)[i] = static_cast<std::int16_t>(platzLeft(platz));
+        intern::figurTop(kol)[i] = static_cast<std::int16_t>(platzTop(platz));
+        intern::ps(kol)[platz % 7][platz / 7] = code;
     };
     for (std::size_t f = 0; f < fuechse.size() && f < 2; ++f)
         setze(f, fuechse[f], codeFuchs);

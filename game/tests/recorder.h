@@ -24,6 +24,9 @@
 
 namespace kolvara::test {
 
+// The door into the core, for setting up what a test needs.
+using intern = KolTestAccess;
+
 class RecordingScreen : public Screen {
 public:
     struct Figur {

@@ -56,7 +56,7 @@ void klicke(ui::KolWindow& w, int figur, Qt::MouseButton button)
 int figurAuf(const Kol& kol, int platz)
 {
     for (int i = 0; i < 22; ++i)
-        if (kol.figurPlatz[i] == platz)
+        if (kol.figurPlatz()[i] == platz)
             return i;
     return -1;
 }

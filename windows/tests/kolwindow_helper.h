@@ -17,10 +17,14 @@
 #include <QtTest>
 
 #include "game/kol.h"
+#include "game/tests/test_access.h"
 #include "ui/tests/test_helper.h"
 #include "windows/kolwindow.h"
 
 namespace kolvara::test {
+
+// The door into the core, for setting up what a test needs.
+using intern = KolTestAccess;
 
 // Writes record 1 of "KV.INI".
 void einstellungen(int pc, int staerke = 0, int lernmodus = 0, int einzelzug = 0);
