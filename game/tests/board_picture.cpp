@@ -43,6 +43,16 @@ Brett brett(const Bild& bild)
     return b;
 }
 
+Schluessel alsSchluessel(std::string_view text)
+{
+    Schluessel k{};
+    if (text.size() != k.size())
+        throw std::invalid_argument("a key has 11 characters");
+    for (std::size_t i = 0; i < k.size(); ++i)
+        k[i] = static_cast<std::uint8_t>(text[i]);
+    return k;
+}
+
 void aufstellen(Kol& kol, const Bild& bild)
 {
     using intern = KolTestAccess;

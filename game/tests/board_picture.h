@@ -16,6 +16,17 @@ using Bild = std::array<std::string_view, 7>;
 // Throws std::invalid_argument for a picture that is no such board.
 Brett brett(const Bild& bild);
 
+// Every place empty, no figure.
+inline constexpr Bild leerBild = {
+    "  ...  ",
+    "  ...  ",
+    ".......",
+    ".......",
+    ".......",
+    "  ...  ",
+    "  ...  ",
+};
+
 inline constexpr Bild startBild = {
     "  ...  ",
     "  ...  ",
@@ -36,6 +47,9 @@ inline constexpr Bild ersterHennenzugBild = {
     "  HHH  ",
     "  HHH  ",
 };
+
+// A position key written as its 11 characters, for keys no board needs to show.
+Schluessel alsSchluessel(std::string_view text);
 
 // The place number of the cell (x, y).
 constexpr int platz(int x, int y)

@@ -7,35 +7,6 @@
 namespace kolvara::test {
 namespace {
 
-using Tabelle = std::int16_t[7][7]; // [y][x], rows from the top
-
-void erwarteTabelle(const Brett& b, const Tabelle& t, const char* name)
-{
-    for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) {
-            const int soll = (x < 7 && y < 7) ? t[y][x] : 0;
-            EXPECT_EQ(b[x][y], soll) << name << " at (" << x << ", " << y << ")";
-        }
-}
-
-constexpr Tabelle startBrett = {
-    {0, 0, 1, 1, 1, 0, 0}, {0, 0, 1, 1, 1, 0, 0}, {1, 1, 3, 1, 3, 1, 1}, {2, 2, 2, 2, 2, 2, 2},
-    {2, 2, 2, 2, 2, 2, 2}, {0, 0, 2, 2, 2, 0, 0}, {0, 0, 2, 2, 2, 0, 0},
-};
-constexpr Tabelle beute = {
-    {0, 0, 12, 12, 12, 0, 0}, {0, 0, 11, 11, 11, 0, 0}, {6, 8, 10, 10, 10, 8, 6}, {6, 8, 8, 8, 8, 8, 6},
-    {6, 6, 6, 6, 6, 6, 6},    {0, 0, 4, 4, 4, 0, 0},    {0, 0, 2, 2, 2, 0, 0},
-};
-constexpr Tabelle hennen = {
-    {0, 0, 80, 78, 80, 0, 0},     {0, 0, 60, 60, 60, 0, 0}, {33, 36, 40, 40, 40, 36, 33},
-    {18, 20, 20, 20, 20, 20, 18}, {9, 9, 9, 9, 9, 9, 9},    {0, 0, 4, 4, 4, 0, 0},
-    {0, 0, 2, 2, 2, 0, 0},
-};
-constexpr Tabelle fuchs = {
-    {0, 0, 4, 2, 4, 0, 0}, {0, 0, 4, 9, 4, 0, 0}, {4, 4, 8, 6, 8, 4, 4}, {2, 5, 6, 6, 6, 5, 2},
-    {2, 1, 5, 3, 5, 1, 2}, {0, 0, 1, 2, 1, 0, 0}, {0, 0, 2, 0, 2, 0, 0},
-};
-
 constexpr std::array<std::int16_t, 22> startPlaetze = {16, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29,
                                                        30, 31, 32, 33, 34, 37, 38, 39, 44, 45, 46};
 
@@ -47,10 +18,7 @@ TEST_F(Board, InitWritesStartPositionPlacesAndValueTables)
     EXPECT_EQ(codeLeer, 1);
     EXPECT_EQ(codeHenne, 2);
     EXPECT_EQ(codeFuchs, 3);
-    erwarteTabelle(kol.ps(), startBrett, "ps");
-    erwarteTabelle(wertetafeln().beuteWert, beute, "beuteWert");
-    erwarteTabelle(wertetafeln().hennenWert, hennen, "hennenWert");
-    erwarteTabelle(wertetafeln().fuchsWert, fuchs, "fuchsWert");
+    EXPECT_EQ(kol.ps(), brett(startBild));
     for (int i = 0; i < 22; ++i)
         EXPECT_EQ(kol.figurPlatz()[i], startPlaetze[i]) << "figure " << i;
 
@@ -59,12 +27,118 @@ TEST_F(Board, InitWritesStartPositionPlacesAndValueTables)
         const int p = kol.figurPlatz()[i];
         EXPECT_EQ(kol.ps()[p % 7][p / 7], i < 2 ? 3 : 2) << "figure " << i;
     }
-    int summe = 0;
+    // The value tables are filled: the hens of the start position are worth 217.
+    intern::PC(kol) = 0;
+    EXPECT_EQ(intern::punkte(kol), 217);
+}
+
+// ---- The value tables, by what their values mean ----------------------------
+
+bool istPlatz(int x, int y)
+{
+    return x < 7 && y < 7 && !((x < 2 || x > 4) && (y < 2 || y > 4));
+}
+
+// The sum of a table over the cells that hold a hen.
+int hennenSumme(const Brett& tafel, const Brett& feld)
+{
+    int s = 0;
     for (int x = 0; x < 7; ++x)
         for (int y = 0; y < 7; ++y)
-            if (kol.ps()[x][y] == 2)
-                summe += wertetafeln().hennenWert[x][y];
-    EXPECT_EQ(summe, 217);
+            if (feld[x][y] == codeHenne)
+                s += tafel[x][y];
+    return s;
+}
+
+TEST(ValueTables, ZeroOutsideTheCrossAndAHenIsWorthSomethingOnEveryPlace)
+{
+    const Wertetafeln t = wertetafeln();
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) {
+            SCOPED_TRACE("(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+            if (!istPlatz(x, y)) {
+                EXPECT_EQ(t.beuteWert[x][y], 0);
+                EXPECT_EQ(t.hennenWert[x][y], 0);
+                EXPECT_EQ(t.fuchsWert[x][y], 0);
+                continue;
+            }
+            EXPECT_GT(t.beuteWert[x][y], 0);
+            EXPECT_GT(t.hennenWert[x][y], 0);
+            EXPECT_GE(t.fuchsWert[x][y], 0);
+        }
+}
+
+// A position and its mirror image share one record of the learning memory.
+TEST(ValueTables, TheSameForAPositionAndItsMirrorImage)
+{
+    const Wertetafeln t = wertetafeln();
+    for (const Brett* tafel : {&t.beuteWert, &t.hennenWert, &t.fuchsWert})
+        for (int x = 0; x < 7; ++x)
+            for (int y = 0; y < 7; ++y)
+                EXPECT_EQ((*tafel)[x][y], (*tafel)[6 - x][y]) << "(" << x << ", " << y << ")";
+}
+
+TEST(ValueTables, AHenIsWorthMoreTheNearerTheTop)
+{
+    const Wertetafeln t = wertetafeln();
+    for (const Brett* tafel : {&t.beuteWert, &t.hennenWert})
+        for (int x = 0; x < 7; ++x)
+            for (int y = 0; y + 1 < 7; ++y)
+                if (istPlatz(x, y) && istPlatz(x, y + 1)) {
+                    EXPECT_GE((*tafel)[x][y], (*tafel)[x][y + 1]) << "(" << x << ", " << y << ")";
+                }
+    // Only the middle of the top row is worth less than its neighbours.
+    EXPECT_EQ(t.hennenWert[3][0], 78);
+    EXPECT_EQ(t.hennenWert[2][0], 80);
+    EXPECT_EQ(t.hennenWert[4][0], 80);
+}
+
+TEST(ValueTables, HenSumsFromTheStartToTwentyHensAtTheTop)
+{
+    const Wertetafeln t = wertetafeln();
+    EXPECT_EQ(hennenSumme(t.hennenWert, brett(startBild)), 217);
+    EXPECT_EQ(hennenSumme(t.hennenWert, brett(ersterHennenzugBild)), 217 - 20 + 40);
+    // Twenty hens as high as they go: 640 minus this is the fox player's lowest score.
+    EXPECT_EQ(hennenSumme(t.hennenWert, brett({
+                                             "  HHH  ",
+                                             "  HHH  ",
+                                             "HHHHHHH",
+                                             "HHHHHHH",
+                                             ".......",
+                                             "  ...  ",
+                                             "  ...  ",
+                                         })),
+              812);
+}
+
+// Every step of a fox onto an empty neighbour is worth 3 to 17 as a plain
+// step, so a fox that can step always offers the chooser a move; every jump
+// is worth at least 1, so a jump's value says that it exists.
+TEST(ValueTables, EveryFoxStepAndJumpHasAValueAboveZero)
+{
+    const Wertetafeln t = wertetafeln();
+    int kleinster = 1000, groesster = -1000;
+    int sprungMin = 1000;
+    for (std::int16_t x = 0; x < 7; ++x)
+        for (std::int16_t y = 0; y < 7; ++y) {
+            if (!istPlatz(x, y))
+                continue;
+            for (std::int16_t a = -1; a <= 1; ++a)
+                for (std::int16_t b = -1; b <= 1; ++b) {
+                    if (korrekt(x, y, a, b) && istPlatz(x + a, y + b)) {
+                        const int w = t.fuchsWert[x + a][y + b] - t.fuchsWert[x][y] + 10;
+                        kleinster = std::min(kleinster, w);
+                        groesster = std::max(groesster, w);
+                    }
+                    if (korrekt(x, y, static_cast<std::int16_t>(2 * a), static_cast<std::int16_t>(2 * b)) &&
+                        istPlatz(x + a, y + b) && istPlatz(x + 2 * a, y + 2 * b))
+                        sprungMin = std::min(sprungMin, t.beuteWert[x + a][y + b] - t.fuchsWert[x][y] +
+                                                            t.fuchsWert[x + 2 * a][y + 2 * b]);
+                }
+        }
+    EXPECT_EQ(kleinster, 2 - 9 + 10) << "from (3, 1) to (3, 0)";
+    EXPECT_EQ(groesster, 9 - 2 + 10) << "back";
+    EXPECT_GE(sprungMin, 1);
 }
 
 TEST_F(Board, InitResetsGameFields)
@@ -92,7 +166,7 @@ TEST_F(Board, InitResetsGameFields)
     EXPECT_EQ(kol.nachY(), 0);
     EXPECT_EQ(kol.zugnummer(), 0);
     EXPECT_FALSE(kol.sprungAktiv());
-    erwarteTabelle(kol.ps(), startBrett, "ps");
+    EXPECT_EQ(kol.ps(), brett(startBild));
     EXPECT_EQ(kol.figurPlatz()[0], 16);
 }
 

@@ -6,24 +6,47 @@
 namespace kolvara::test {
 namespace {
 
-constexpr int P(int x, int y) { return 7 * y + x; }
-
-const std::vector<int> goalPlaces = {P(2, 0), P(3, 0), P(4, 0), P(2, 1), P(3, 1), P(4, 1), P(2, 2), P(3, 2), P(4, 2)};
-
-std::vector<int> plus(std::vector<int> a, const std::vector<int>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// Eleven hens, nine of them filling the goal area.
-const std::vector<int> zielVoll = plus(goalPlaces, {P(2, 3), P(4, 3)});
-// Eight hens, none in the goal area.
-const std::vector<int> achtHennen = {P(0, 3), P(1, 3), P(2, 3), P(3, 3), P(4, 3), P(5, 3), P(6, 3), P(0, 4)};
-// Twelve hens, three in the goal area: the game goes on.
-const std::vector<int> laufend = {P(2, 0), P(3, 0), P(4, 0), P(0, 3), P(1, 3), P(2, 3),
-                                  P(3, 3), P(4, 3), P(5, 3), P(6, 3), P(0, 4), P(1, 4)};
-const std::vector<int> fuechse = {P(0, 2), P(6, 2)};
+// The foxes on the outer ends of row 2 and
+// nine hens filling the goal area, no other;
+constexpr Bild nurZiel = {
+    "  HHH  ",
+    "  HHH  ",
+    "F.HHH.F",
+    ".......",
+    ".......",
+    "  ...  ",
+    "  ...  ",
+};
+// eleven hens, nine of them filling the goal area;
+constexpr Bild zielVoll = {
+    "  HHH  ",
+    "  HHH  ",
+    "F.HHH.F",
+    "..H.H..",
+    ".......",
+    "  ...  ",
+    "  ...  ",
+};
+// eight hens, none in the goal area;
+constexpr Bild achtHennen = {
+    "  ...  ",
+    "  ...  ",
+    "F.....F",
+    "HHHHHHH",
+    "H......",
+    "  ...  ",
+    "  ...  ",
+};
+// twelve hens, three in the goal area: the game goes on.
+constexpr Bild laufend = {
+    "  HHH  ",
+    "  ...  ",
+    "F.....F",
+    "HHHHHHH",
+    "HH.....",
+    "  ...  ",
+    "  ...  ",
+};
 
 class End : public MitKol {
 protected:
@@ -34,16 +57,16 @@ protected:
         intern::sperren(kol, 1);
         screen.clear();
     }
-    // A move was made (the move fields name it) and left the given hens.
-    void nachZug(const std::vector<int>& hennen)
+    // A move was made (the move fields name it) and left this position.
+    void nachZug(const Bild& bild)
     {
-        aufstellen(kol, fuechse, hennen);
+        aufstellen(kol, bild);
         intern::zugfelder(kol, {3, 4, 3, 3});
     }
     // The side to move found no move.
-    void keinZug(const std::vector<int>& hennen)
+    void keinZug(const Bild& bild)
     {
-        aufstellen(kol, fuechse, hennen);
+        aufstellen(kol, bild);
         intern::zugfelder(kol, {1, 1, 0, 0});
     }
     bool alleGesperrt() const
@@ -82,7 +105,7 @@ protected:
 struct EndeFall {
     const char* name;
     std::int16_t pc;
-    const std::vector<int>* hennen;
+    const Bild* bild;
     bool keinZug;
     int figur; // the side passed: 2 hens, 3 foxes
     std::vector<std::string> meldungen;
@@ -97,9 +120,9 @@ TEST_P(Spielende, DecidesShowsLocksAndNamesTheWinner)
     const EndeFall& f = GetParam();
     intern::PC(kol) = f.pc;
     if (f.keinZug)
-        keinZug(*f.hennen);
+        keinZug(*f.bild);
     else
-        nachZug(*f.hennen);
+        nachZug(*f.bild);
     intern::ergebnis(kol) = 2; // every decision starts from 0
     intern::spielende(kol, static_cast<std::int16_t>(f.figur));
     EXPECT_EQ(screen.messages, f.meldungen);
@@ -154,7 +177,7 @@ TEST_F(End, OnlyBothMoveFieldsZeroMeanNoMove)
 
 TEST_F(End, NineHensAllInTheGoalWin)
 {
-    nachZug(goalPlaces);
+    nachZug(nurZiel);
     intern::spielende(kol, codeHenne);
     EXPECT_EQ(screen.messages, (std::vector<std::string>{hennenSieg}));
     EXPECT_EQ(kol.ergebnis(), 1);
@@ -172,10 +195,8 @@ TEST_P(Punkte, HenValuesForTheHenPlayerAndTheRestOf640ForTheFoxPlayer)
 {
     intern::init(kol);
     intern::PC(kol) = GetParam().pc;
-    if (GetParam().ersterZug) {
-        intern::ps(kol)[3][3] = codeLeer;
-        intern::ps(kol)[3][2] = codeHenne;
-    }
+    if (GetParam().ersterZug)
+        intern::ps(kol) = brett(ersterHennenzugBild);
     intern::score(kol) = 55;
     EXPECT_EQ(intern::punkte(kol), GetParam().soll);
     EXPECT_EQ(kol.score(), GetParam().soll.value_or(55));
@@ -189,11 +210,16 @@ INSTANTIATE_TEST_SUITE_P(Players, Punkte,
 TEST_F(End, FoxPlayersPointsGoNegativeInPanel3)
 {
     // 20 hens, eight of them in the goal area: 743 points for the hens.
-    const std::vector<int> hoch = {P(2, 0), P(4, 0), P(2, 1), P(3, 1), P(4, 1), P(2, 2), P(3, 2),
-                                   P(4, 2), P(0, 2), P(1, 2), P(5, 2), P(6, 2), P(0, 3), P(1, 3),
-                                   P(2, 3), P(3, 3), P(4, 3), P(5, 3), P(6, 3), P(0, 4)};
     intern::PC(kol) = 1;
-    aufstellen(kol, {P(3, 0), P(2, 4)}, hoch);
+    aufstellen(kol, {
+                        "  HFH  ",
+                        "  HHH  ",
+                        "HHHHHHH",
+                        "HHHHHHH",
+                        "H.F....",
+                        "  ...  ",
+                        "  ...  ",
+                    });
     intern::zugfelder(kol, {3, 2, 3, 0});
     EXPECT_FALSE(intern::endecheck(kol, codeFuchs));
     EXPECT_EQ(kol.score(), -103);
@@ -203,8 +229,7 @@ TEST_F(End, FoxPlayersPointsGoNegativeInPanel3)
 TEST_F(End, RunningGameIsRecordedAndShowsPoints)
 {
     intern::PC(kol) = 0;
-    intern::ps(kol)[3][3] = codeLeer;
-    intern::ps(kol)[3][2] = codeHenne;
+    intern::ps(kol) = brett(ersterHennenzugBild);
     intern::zugfelder(kol, {3, 3, 3, 2});
     EXPECT_FALSE(intern::endecheck(kol, codeHenne));
     EXPECT_EQ(kol.zugnummer(), 1);
@@ -377,9 +402,8 @@ TEST_F(End, LearningStoreRunsBeforeTheStatisticsWithTheFinalCredits)
     EXPECT_EQ(kol.neueZuege(), 2);
 
     std::vector<std::uint8_t> soll;
-    for (const auto* h : {&laufend, &achtHennen}) {
-        aufstellen(kol, fuechse, *h);
-        const Schluessel k = schluessel(kol.ps());
+    for (const Bild* bild : {&laufend, &achtHennen}) {
+        const Schluessel k = schluessel(brett(*bild));
         soll.insert(soll.end(), k.begin(), k.end());
         le16(soll, 3);  // wertF
         le16(soll, -3); // wertH

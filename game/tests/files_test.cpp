@@ -46,7 +46,15 @@ protected:
         intern::init(kol);
         intern::Staerke(kol) = staerke;
         intern::Lernmodus(kol) = lernmodus;
-        aufstellen(kol, {16, 18}, {21, 22, 23, 24, 25, 26, 27, 28});
+        aufstellen(kol, {
+                            "  ...  ",
+                            "  ...  ",
+                            "..F.F..",
+                            "HHHHHHH",
+                            "H......",
+                            "  ...  ",
+                            "  ...  ",
+                        });
         intern::zugnummer(kol) = 1;
         intern::zugfelder(kol, {2, 2, 2, 4});
     }

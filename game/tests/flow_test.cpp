@@ -8,8 +8,6 @@
 namespace kolvara::test {
 namespace {
 
-constexpr int P(int x, int y) { return 7 * y + x; }
-
 class Flow : public MitKol {
 protected:
     // A new game with the computer playing the foxes, then `pc` set as the
@@ -47,9 +45,15 @@ protected:
     // Foxes on (2, 2) and (4, 2); hens on (2, 3) and (2, 5) to jump, ten more out of reach.
     void sprungStellung()
     {
-        aufstellen(kol, {P(2, 2), P(4, 2)},
-                   {P(2, 3), P(2, 5), P(0, 3), P(1, 3), P(0, 4), P(1, 4), P(5, 4), P(6, 4), P(6, 3), P(3, 6),
-                    P(4, 6), P(4, 5)});
+        aufstellen(kol, {
+                            "  ...  ",
+                            "  ...  ",
+                            "..F.F..",
+                            "HHH...H",
+                            "HH...HH",
+                            "  H.H  ",
+                            "  .HH  ",
+                        });
     }
 };
 
@@ -69,7 +73,7 @@ TEST_F(Flow, StartUpLocksTheFiguresAtTheirDesignPositionsAndWaits)
     }
     // A locked figure dropped on a free place makes no move.
     const Stand vorher = stand();
-    kol.platz_DragDrop(P(3, 2), 5);
+    kol.platz_DragDrop(platz(3, 2), 5);
     EXPECT_EQ(stand(), vorher);
     // Ticks find nothing due.
     screen.clear();
@@ -147,11 +151,11 @@ TEST_F(Flow, RefusedDropChangesNothing)
     neuesSpiel();
     const Stand vorher = stand();
     const auto figurVorher = screen.figur;
-    kol.platz_DragDrop(P(3, 4), 5);  // hen on (3, 3) down onto a hen
-    kol.platz_DragDrop(P(3, 3), 5);  // back onto its own place
-    kol.platz_DragDrop(P(3, 1), 5);  // two places up
-    kol.platz_DragDrop(P(1, 5), 16); // hen on (2, 5) onto a corner place
-    kol.platz_DragDrop(P(3, 2), 0);  // the computer's fox
+    kol.platz_DragDrop(platz(3, 4), 5);  // hen on (3, 3) down onto a hen
+    kol.platz_DragDrop(platz(3, 3), 5);  // back onto its own place
+    kol.platz_DragDrop(platz(3, 1), 5);  // two places up
+    kol.platz_DragDrop(platz(1, 5), 16); // hen on (2, 5) onto a corner place
+    kol.platz_DragDrop(platz(3, 2), 0);  // the computer's fox
     EXPECT_EQ(stand(), vorher);
     EXPECT_TRUE(screen.log.empty());
     EXPECT_EQ(screen.panel[3], "");
@@ -162,9 +166,9 @@ TEST_F(Flow, RefusedDropChangesNothing)
 TEST_F(Flow, AcceptedHenMoveMakesTheFoxReplyDue)
 {
     neuesSpiel(0);
-    kol.platz_DragDrop(P(3, 2), 5); // hen from (3, 3) up
+    kol.platz_DragDrop(platz(3, 2), 5); // hen from (3, 3) up
     EXPECT_EQ(kol.ps()[3][2], codeHenne);
-    EXPECT_EQ(kol.figurPlatz()[5], P(3, 2));
+    EXPECT_EQ(kol.figurPlatz()[5], platz(3, 2));
     EXPECT_EQ(kol.vonX(), 3);
     EXPECT_EQ(kol.vonY(), 3);
     EXPECT_EQ(kol.nachX(), 3);
@@ -182,8 +186,8 @@ TEST_F(Flow, AcceptedHenMoveMakesTheFoxReplyDue)
 TEST_F(Flow, AcceptedFoxStepMakesTheHensReplyDue)
 {
     neuesSpiel(1);
-    kol.platz_DragDrop(P(1, 2), 0); // fox from (2, 2) to the left
-    EXPECT_EQ(kol.figurPlatz()[0], P(1, 2));
+    kol.platz_DragDrop(platz(1, 2), 0); // fox from (2, 2) to the left
+    EXPECT_EQ(kol.figurPlatz()[0], platz(1, 2));
     EXPECT_EQ(kol.zugnummer(), 1);
     EXPECT_EQ(screen.panel[3], "Punkte: 423");
     EXPECT_EQ(kol.pcZug(), 1);
@@ -193,7 +197,7 @@ TEST_F(Flow, JumpSequenceWaitsForTheRightButton)
 {
     neuesSpiel(1);
     sprungStellung();
-    kol.platz_DragDrop(P(2, 4), 0);
+    kol.platz_DragDrop(platz(2, 4), 0);
     EXPECT_TRUE(kol.sprungAktiv());
     EXPECT_TRUE(screen.labelVisible(Label::spr_msg));
     EXPECT_EQ(kol.pcZug(), 0);
@@ -201,12 +205,12 @@ TEST_F(Flow, JumpSequenceWaitsForTheRightButton)
 
     // Only the same fox may jump on; the other fox and steps are refused.
     const Stand vorher = stand();
-    kol.platz_DragDrop(P(5, 2), 1); // other fox steps
-    kol.platz_DragDrop(P(3, 3), 0); // steps of the jumping fox
-    kol.platz_DragDrop(P(3, 4), 0);
+    kol.platz_DragDrop(platz(5, 2), 1); // other fox steps
+    kol.platz_DragDrop(platz(3, 3), 0); // steps of the jumping fox
+    kol.platz_DragDrop(platz(3, 4), 0);
     EXPECT_EQ(stand(), vorher);
-    kol.platz_DragDrop(P(2, 6), 0);
-    EXPECT_EQ(kol.figurPlatz()[0], P(2, 6));
+    kol.platz_DragDrop(platz(2, 6), 0);
+    EXPECT_EQ(kol.figurPlatz()[0], platz(2, 6));
     EXPECT_EQ(kol.zugnummer(), 2);
     EXPECT_EQ(kol.pcZug(), 0);
 
@@ -230,17 +234,17 @@ TEST_F(Flow, JumpSequenceWaitsForTheRightButton)
 TEST_F(Flow, SingleMoveModeMakesNoReplyDueButTheRightButtonStillDoes)
 {
     neuesSpiel(0, 1);
-    kol.platz_DragDrop(P(3, 2), 5);
+    kol.platz_DragDrop(platz(3, 2), 5);
     EXPECT_EQ(kol.zugnummer(), 1);
     EXPECT_EQ(kol.pcZug(), 0);
 
     intern::PC(kol) = 1;
-    kol.platz_DragDrop(P(5, 2), 1); // fox step
+    kol.platz_DragDrop(platz(5, 2), 1); // fox step
     EXPECT_EQ(kol.zugnummer(), 2);
     EXPECT_EQ(kol.pcZug(), 0);
 
     sprungStellung();
-    kol.platz_DragDrop(P(2, 4), 0);
+    kol.platz_DragDrop(platz(2, 4), 0);
     EXPECT_TRUE(kol.sprungAktiv());
     EXPECT_EQ(kol.pcZug(), 0);
     kol.figur_MouseDown(2);
@@ -250,14 +254,14 @@ TEST_F(Flow, SingleMoveModeMakesNoReplyDueButTheRightButtonStillDoes)
 TEST_F(Flow, ComputerOnBothSidesMakesNoReplyDue)
 {
     neuesSpiel(2);
-    kol.platz_DragDrop(P(3, 2), 5); // a hen
+    kol.platz_DragDrop(platz(3, 2), 5); // a hen
     EXPECT_EQ(kol.zugnummer(), 1);
-    kol.platz_DragDrop(P(1, 2), 0); // a fox
+    kol.platz_DragDrop(platz(1, 2), 0); // a fox
     EXPECT_EQ(kol.zugnummer(), 2);
     EXPECT_EQ(kol.pcZug(), 0);
     // A fox jump with PC 2 starts no jump sequence.
     sprungStellung();
-    kol.platz_DragDrop(P(2, 4), 0);
+    kol.platz_DragDrop(platz(2, 4), 0);
     EXPECT_EQ(kol.zugnummer(), 3);
     EXPECT_FALSE(kol.sprungAktiv());
     EXPECT_EQ(kol.pcZug(), 0);
@@ -267,11 +271,19 @@ TEST_F(Flow, SecondDropThatEndsTheGameLeavesNoReplyToMake)
 {
     neuesSpiel(0);
     // Eight hens in the goal area, one below its last free place, one more elsewhere.
-    aufstellen(kol, {P(0, 2), P(6, 2)},
-               {P(2, 0), P(3, 0), P(4, 0), P(2, 1), P(3, 1), P(4, 1), P(2, 2), P(4, 2), P(3, 3), P(0, 4)});
-    kol.platz_DragDrop(P(0, 3), 11); // the hen on (0, 4) up
+    // Figures by place: hen 9 on (4, 2), hen 10 on (3, 3), hen 11 on (0, 4).
+    aufstellen(kol, {
+                        "  HHH  ",
+                        "  HHH  ",
+                        "F.H.H.F",
+                        "...H...",
+                        "H......",
+                        "  ...  ",
+                        "  ...  ",
+                    });
+    kol.platz_DragDrop(platz(0, 3), 11); // the hen on (0, 4) up
     EXPECT_EQ(kol.pcZug(), 2);
-    kol.platz_DragDrop(P(3, 2), 10); // fills the goal area
+    kol.platz_DragDrop(platz(3, 2), 10); // fills the goal area
     EXPECT_EQ(kol.ergebnis(), 1);
     EXPECT_EQ(screen.messages, (std::vector<std::string>{"Die Hennen haben gewonnen!"}));
     EXPECT_EQ(kol.pcZug(), 2); // left from the first drop
@@ -279,7 +291,7 @@ TEST_F(Flow, SecondDropThatEndsTheGameLeavesNoReplyToMake)
 
     // The figures are locked: a further drop makes no move.
     const Stand danach = stand();
-    kol.platz_DragDrop(P(5, 2), 9); // a legal step
+    kol.platz_DragDrop(platz(5, 2), 9); // a legal step
     EXPECT_EQ(stand(), danach);
 }
 
@@ -287,9 +299,16 @@ TEST_F(Flow, UsersFoxWinsByACaptureAndNoComputerMoveFollows)
 {
     neuesSpiel(1);
     // Nine hens: the capture leaves eight.
-    aufstellen(kol, {P(2, 2), P(4, 2)},
-               {P(2, 3), P(0, 3), P(1, 3), P(0, 4), P(1, 4), P(5, 4), P(6, 4), P(6, 3), P(3, 6)});
-    kol.platz_DragDrop(P(2, 4), 0);
+    aufstellen(kol, {
+                        "  ...  ",
+                        "  ...  ",
+                        "..F.F..",
+                        "HHH...H",
+                        "HH...HH",
+                        "  ...  ",
+                        "  .H.  ",
+                    });
+    kol.platz_DragDrop(platz(2, 4), 0);
     EXPECT_EQ(screen.messages, (std::vector<std::string>{"Der Fuchs hat gewonnen!"}));
     EXPECT_EQ(kol.ergebnis(), 2);
     EXPECT_EQ(kol.u_is_sieger(), "Ja");
@@ -308,7 +327,7 @@ TEST_F(Flow, NewGameDuringAJumpSequenceEndsIt)
 {
     neuesSpiel(1);
     sprungStellung();
-    kol.platz_DragDrop(P(2, 4), 0);
+    kol.platz_DragDrop(platz(2, 4), 0);
     ASSERT_TRUE(kol.sprungAktiv());
     kol.Neu_Click(); // the settings file says PC 0: no computer opening
     EXPECT_FALSE(kol.sprungAktiv());

@@ -18,22 +18,34 @@
 namespace kolvara::test {
 namespace {
 
-constexpr int P(int x, int y) { return 7 * y + x; }
-
-Brett brett(const std::vector<int>& fuechse, const std::vector<int>& hennen)
-{
-    Brett b = leeresBrett();
-    for (int p : fuechse)
-        b[p % 7][p / 7] = 3;
-    for (int p : hennen)
-        b[p % 7][p / 7] = 2;
-    return b;
-}
-
 // Positions whose keys differ from their mirror keys.
-const Brett brettA = brett({P(2, 2), P(5, 2)}, {P(0, 3), P(1, 3), P(3, 3)});
-const Brett brettB = brett({P(3, 1), P(4, 4)}, {P(2, 3), P(2, 4), P(6, 4)});
-const Brett brettC = brett({P(0, 2), P(3, 6)}, {P(3, 0), P(4, 1)});
+const Brett brettA = brett({
+    "  ...  ",
+    "  ...  ",
+    "..F..F.",
+    "HH.H...",
+    ".......",
+    "  ...  ",
+    "  ...  ",
+});
+const Brett brettB = brett({
+    "  ...  ",
+    "  .F.  ",
+    ".......",
+    "..H....",
+    "..H.F.H",
+    "  ...  ",
+    "  ...  ",
+});
+const Brett brettC = brett({
+    "  .H.  ",
+    "  ..H  ",
+    "F......",
+    ".......",
+    ".......",
+    "  ...  ",
+    "  .F.  ",
+});
 const Schluessel keyA = schluessel(brettA);
 const Schluessel keyB = schluessel(brettB);
 const Schluessel keyC = schluessel(brettC);
@@ -473,16 +485,7 @@ void aendere(const Aenderung& a, Weg weg)
 void PrintTo(const Aenderung& a, std::ostream* os) { *os << a.name; }
 
 // The key of the start position, which the hens' turn rates first.
-Schluessel startSchluessel()
-{
-    Brett b = leeresBrett();
-    for (int p : {16, 18})
-        b[p % 7][p / 7] = 3;
-    for (int p : {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37, 38, 39, 44, 45, 46})
-        b[p % 7][p / 7] = 2;
-    return schluessel(b);
-}
-const Schluessel keyS = startSchluessel();
+const Schluessel keyS = schluessel(brett(startBild));
 
 Bytes ohneLetzte(Bytes b, std::size_t n)
 {

@@ -27,28 +27,6 @@ std::vector<std::uint8_t> leseDatei(const std::string& name)
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void aufstellen(Kol& kol, const std::vector<int>& fuechse, const std::vector<int>& hennen)
-{
-    intern::ps(kol) = leeresBrett();
-    for (std::size_t i = 0; i < 22; ++i) {
-        intern::figurPlatz(kol)[i] = 0;
-        intern::figurSichtbar(kol)[i] = false;
-    }
-    auto setze = [&kol](std::size_t i, int platz, std::uint8_t code) {
-        intern::figurPlatz(kol)[i] = static_cast<std::int16_t>(platz);
-        if (platz == 0 && code == codeHenne)
-            return; // a captured hen
-        intern::figurSichtbar(kol)[i] = true;
-        intern::figurLeft(kol)[i] = static_cast<std::int16_t>(platzLeft(platz));
-        intern::figurTop(kol)[i] = static_cast<std::int16_t>(platzTop(platz));
-        intern::ps(kol)[platz % 7][platz / 7] = code;
-    };
-    for (std::size_t f = 0; f < fuechse.size() && f < 2; ++f)
-        setze(f, fuechse[f], codeFuchs);
-    for (std::size_t h = 0; h < hennen.size() && h < 20; ++h)
-        setze(2 + h, hennen[h], codeHenne);
-}
-
 namespace {
 
 std::vector<std::filesystem::path>& geschuetzt()

@@ -49,7 +49,7 @@ public:
     {
         figur[i].left = left;
         figur[i].top = top;
-        log.push_back("setFigur " + std::to_string(i));
+        log.push_back("placeFigure " + std::to_string(i));
     }
     void glideFigure(int i, int left, int top) override
     {
@@ -179,18 +179,6 @@ protected:
     std::filesystem::path old_;
 };
 
-// A board with every place empty and no figure: cells of the cross hold 1.
-inline Brett leeresBrett()
-{
-    Brett b{};
-    for (int x = 0; x < 7; ++x)
-        for (int y = 0; y < 7; ++y) {
-            const bool ecke = (x < 2 || x > 4) && (y < 2 || y > 4);
-            b[x][y] = ecke ? 0 : 1;
-        }
-    return b;
-}
-
 // A game core on a recording screen, in a fresh working folder.
 class MitKol : public InTempDir {
 protected:
@@ -217,13 +205,6 @@ protected:
     Fuchsspieler fuchs{tafeln, random, KolTestAccess::gedaechtnis(kol)};
     Hennenspieler hennen{tafeln, random, KolTestAccess::gedaechtnis(kol), fuchs};
 };
-
-// Sets up a position on the live board: foxes 0 and 1 and hens 2, 3, ... on
-// the places given, in order; figures not named, and hens on place 0, are
-// captured (place 0, image hidden); a fox on place 0 is parked on (0, 0).
-// Every figure on the board stands exactly on its place image.
-// Needs the cell codes, so `init` must have run.
-void aufstellen(Kol& kol, const std::vector<int>& fuechse, const std::vector<int>& hennen);
 
 // Appends v as a 16-bit little-endian integer.
 inline void le16(std::vector<std::uint8_t>& bytes, std::int16_t v)

@@ -53,7 +53,4 @@ void ziehe(ui::KolWindow& w, int figur, int platz);
 // Presses and releases a mouse button on figure i.
 void klicke(ui::KolWindow& w, int figur, Qt::MouseButton button);
 
-// Figure standing on place n, or -1.
-int figurAuf(const Kol& kol, int platz);
-
 } // namespace kolvara::test
