@@ -105,7 +105,9 @@ void Kol::beende()
 
 void Kol::statistik()
 {
-    aendereStatistik([this](StatistikSatz& s) { zaehleAbschluss(s, {PC_, Staerke_, Lernmodus_, ergebnis_, neueZuege_}); });
+    aendereStatistik([this](StatistikSatz& s) {
+        zaehleAbschluss(s, {PC_, Staerke_, Lernmodus_, ergebnis_, neueZuege_});
+    });
 }
 
 std::optional<WartendesErgebnis> Kol::ergebnisAbholen(Liste liste)

@@ -22,7 +22,6 @@ class Fuchszuege {
 public:
     void push_back(const Zug& zug) { zuege_[anzahl_++] = zug; }
     std::size_t size() const { return anzahl_; }
-    bool empty() const { return anzahl_ == 0; }
     const Zug& operator[](std::size_t i) const { return zuege_[i]; }
     const Zug* begin() const { return zuege_.data(); }
     const Zug* end() const { return zuege_.data() + anzahl_; }

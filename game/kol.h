@@ -1,11 +1,40 @@
 // The state and the rules of one Kolvara game, as the main window `kol` owns
-// them. Every field and operation keeps the name the game gives it. Boards are
-// indexed [x][y]: x the column 0..6 from the left, y the row 0..6 from the top;
-// index 7 exists in both directions and is never used.
+// them: the live board `ps`, the figures and their images, the game record,
+// the result and the settings. Every field and operation keeps the name the
+// game gives it. Boards are indexed [x][y]: x the column 0..6 from the left, y
+// the row 0..6 from the top; index 7 exists in both directions and is never
+// used.
 //
-// The core drives the screen only through `Screen` and draws random numbers
-// only through `Random`. File errors are thrown as `FileError`; the window
-// shows them and ends the program.
+// One turn, the user playing the hens (PC = 0):
+// - The user drops hen 5, which stands on place 24, on place 17. The window
+//   calls platz_DragDrop(17, 5): the move fields vonX, vonY, nachX, nachY take
+//   the hen's place and the target, and korrekterZug decides whether the user
+//   may make that move.
+// - zug(true) makes it: the image takes the place (the user's own piece at
+//   once, every other glides), figurPlatz and ps follow, and a hen that ends
+//   in the goal area credits the last records (sanktion).
+// - endecheck(codeHenne) records the position (pstoSits), lets spielende
+//   decide whether the game is over, shows what punkte counts in panel 3 and,
+//   once the game has ended, runs beende: the end credits, the learning store
+//   (speichern), the statistics (statistik) and the high-score list of the
+//   user's side.
+// - The game going on, the drop makes the foxes' reply due: pcZug = 2.
+// - At the next tick Timer1_Timer takes the request and runs the computer
+//   fox's turn, berechneFuchs: the fox (Fuchsspieler, fox.h) plays on a copy
+//   of ps, asks the learning memory (erinnern) about its candidates and
+//   returns the moves it made; each is made on the board and the screen by
+//   zug(true). Then endecheck(codeFuchs) records the reply.
+// When the user plays the foxes, the reply is the hens' turn, berechneHennen:
+// first the must-jump rule (Sprungpflicht, mustjump.h) through sitsTopsfig or
+// fuchsEinsetzen, then the hens' search (Hennenspieler, hens.h), which tries
+// every hen step with the fox's simulated answer.
+//
+// The other windows read the public fields through accessors of the same
+// names and change the game only through einstellungenUebernehmen (the
+// settings dialog) and ergebnisAbholen (a high-score list). The core drives
+// the screen only through `Screen` and draws random numbers only through
+// `Random`. File errors are thrown as `FileError`; the window shows them and
+// ends the program.
 #pragma once
 
 #include <array>

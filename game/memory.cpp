@@ -35,7 +35,6 @@ std::int16_t Kol::erinnern(const Brett& Feld, std::int16_t figur)
 
 void Kol::speichern()
 {
-    neueZuege_ = 0;
     neueZuege_ = lernDatei().merge(sits_.data(), zugnummer_);
 }
 

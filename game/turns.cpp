@@ -18,7 +18,7 @@ void Kol::berechneFuchs()
     screen_.showLabel(Label::f_zug, true);
     nachX_ = 0;
     nachY_ = 0;
-    // The copy changes as every move changes ps_.
+    // The fox plays on a copy of ps, which its moves change as zug changes ps.
     Brett feld = ps_;
     for (const Zug& z : fuchs_.berechneFuchs(false, feld)) {
         zugfelder(z);

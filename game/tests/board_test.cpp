@@ -291,6 +291,28 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsPanels,
                                            PanelFall{5, 3, "vorher 1", "vorher 2"},
                                            PanelFall{-1, -1, "vorher 1", "vorher 2"}));
 
+TEST_F(Board, SettingsTakenOverFromTheDialogApplyAreStoredAndShown)
+{
+    kol.Form_Load();
+    screen.panel[3] = "Punkte: 12";
+    kol.einstellungenUebernehmen({1, 2, 1, 0});
+    EXPECT_EQ((std::array<int, 4>{kol.PC(), kol.Staerke(), kol.Lernmodus(), kol.Einzelzug()}),
+              (std::array<int, 4>{1, 2, 1, 0}));
+    EXPECT_EQ(leseDatei("KV.INI"), (std::vector<std::uint8_t>{1, 0, 2, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(screen.panel[1], "PC spielt Hennen");
+    EXPECT_EQ(screen.panel[2], "Spielstärke 3");
+    EXPECT_EQ(screen.panel[3], "Punkte: 12");
+
+    // A combo box without a selection gives -1: taken and stored as it is,
+    // while the panels keep their texts.
+    kol.einstellungenUebernehmen({-1, -1, 0, 1});
+    EXPECT_EQ((std::array<int, 4>{kol.PC(), kol.Staerke(), kol.Lernmodus(), kol.Einzelzug()}),
+              (std::array<int, 4>{-1, -1, 0, 1}));
+    EXPECT_EQ(leseDatei("KV.INI"), (std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 1, 0}));
+    EXPECT_EQ(screen.panel[1], "PC spielt Hennen");
+    EXPECT_EQ(screen.panel[2], "Spielstärke 3");
+}
+
 TEST(Lines, GeradeZahl)
 {
     EXPECT_TRUE(geradeZahl(0));

@@ -87,7 +87,6 @@ public:
     static std::array<std::int16_t, 81>& zugwert(Fuchsspieler& f) { return f.zugwert_; }
     static std::array<std::int16_t, 5>& fuchsPos(Fuchsspieler& f) { return f.fuchsPos_; }
     static Brett& pots(Fuchsspieler& f) { return f.pots_; }
-    static Brett& psfig(Hennenspieler& h) { return h.psfig_; }
     static std::array<std::array<std::int16_t, 2>, 101>& hstatus(Hennenspieler& h) { return h.hstatus_; }
     static std::array<Zug, 101>& hzuege(Hennenspieler& h) { return h.hzuege_; }
     static Brett& psfig(Sprungpflicht& s) { return s.psfig_; }
