@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "game/kol.h"
+#include "game/position_key.h"
+#include "game/tests/board_picture.h"
+#include "game/tests/test_access.h"
 #include "game/recordfile.h"
 #include "game/settings.h"
 
@@ -25,12 +28,18 @@ namespace {
 using namespace kolvara;
 using Uhr = std::chrono::steady_clock;
 
-constexpr int P(int x, int y) { return 7 * y + x; }
+using intern = KolTestAccess;
 
-// Foxes on (3, 1) and (5, 3), 17 hens; no fox can jump.
-const std::vector<int> fuechse = {P(3, 1), P(5, 3)};
-const std::vector<int> hennen = {P(0, 2), P(1, 2), P(2, 2), P(4, 2), P(6, 2), P(0, 3), P(1, 3), P(2, 3), P(3, 3),
-                                 P(4, 3), P(6, 3), P(1, 4), P(2, 4), P(3, 4), P(4, 4), P(6, 4), P(3, 5)};
+// 17 hens, no fox can jump.
+constexpr test::Bild mittelBild = {
+    "  ...  ",
+    "  .F.  ",
+    "HHH.H.H",
+    "HHHHHFH",
+    ".HHHH.H",
+    "  .H.  ",
+    "  ...  ",
+};
 
 Schluessel zufallsSchluessel(std::mt19937& zufall)
 {
@@ -55,7 +64,7 @@ const std::vector<std::uint8_t>& lernDaten(int n)
     bytes.reserve(static_cast<std::size_t>(n) * lernsatzLaenge);
     while (static_cast<int>(schluessel.size()) < n) {
         const Schluessel k = zufallsSchluessel(zufall);
-        if (schluessel.count(Kol::spiegel(k)) || !schluessel.insert(k).second)
+        if (schluessel.count(spiegel(k)) || !schluessel.insert(k).second)
             continue;
         bytes.insert(bytes.end(), k.begin(), k.end());
         std::uint8_t werte[4];
@@ -81,45 +90,27 @@ public:
     MittelSpiel() : kol_(screen_, random_)
     {
         schreibeEinstellungen({2, 2, 0, 0});
-        kol_.init();
-        kol_.ps = Brett{};
-        for (int x = 0; x < 7; ++x)
-            for (int y = 0; y < 7; ++y)
-                if (!((x < 2 || x > 4) && (y < 2 || y > 4)))
-                    kol_.ps[x][y] = kol_.codeLeer;
-        kol_.figurPlatz.fill(0);
-        for (std::size_t i = 0; i < 22; ++i)
-            kol_.figurSichtbar[i] = false;
-        auto setze = [this](std::size_t i, int platz, std::uint8_t code) {
-            kol_.figurPlatz[i] = static_cast<std::int16_t>(platz);
-            kol_.figurSichtbar[i] = true;
-            kol_.figurLeft[i] = static_cast<std::int16_t>(platzLeft(platz));
-            kol_.figurTop[i] = static_cast<std::int16_t>(platzTop(platz));
-            kol_.ps[platz % 7][platz / 7] = code;
-        };
-        for (std::size_t f = 0; f < fuechse.size(); ++f)
-            setze(f, fuechse[f], kol_.codeFuchs);
-        for (std::size_t h = 0; h < hennen.size(); ++h)
-            setze(2 + h, hennen[h], kol_.codeHenne);
+        intern::init(kol_);
+        test::aufstellen(kol_, mittelBild);
 
-        // Earlier positions: the hens one step back, one at a time.
-        kol_.zugnummer = 30;
+        // Earlier positions: the hens one step back, one at a time, in the order of their figures.
+        intern::zugnummer(kol_) = 30;
         for (int r = 0; r < 29; ++r) {
-            Brett b = kol_.ps;
-            const int h = hennen[static_cast<std::size_t>(r) % hennen.size()];
-            if (h / 7 < 6 && b[h % 7][h / 7 + 1] == kol_.codeLeer) {
-                b[h % 7][h / 7] = kol_.codeLeer;
-                b[h % 7][h / 7 + 1] = kol_.codeHenne;
+            Brett b = kol_.ps();
+            const int h = kol_.figurPlatz()[2 + static_cast<std::size_t>(r) % 17];
+            if (h / 7 < 6 && b[h % 7][h / 7 + 1] == codeLeer) {
+                b[h % 7][h / 7] = codeLeer;
+                b[h % 7][h / 7 + 1] = codeHenne;
             }
-            kol_.sits[static_cast<std::size_t>(r)] = Situation{Kol::schluessel(b), 0, 0, 0};
+            intern::sits(kol_)[static_cast<std::size_t>(r)] = Situation{schluessel(b), 0, 0, 0};
         }
-        kol_.sits[29] = Situation{Kol::schluessel(kol_.ps), 0, 0, 0};
+        intern::sits(kol_)[29] = Situation{schluessel(kol_.ps()), 0, 0, 0};
 
-        ps_ = kol_.ps;
-        figurPlatz_ = kol_.figurPlatz;
-        figurLeft_ = kol_.figurLeft;
-        figurTop_ = kol_.figurTop;
-        figurSichtbar_ = kol_.figurSichtbar;
+        ps_ = kol_.ps();
+        figurPlatz_ = kol_.figurPlatz();
+        figurLeft_ = kol_.figurLeft();
+        figurTop_ = kol_.figurTop();
+        figurSichtbar_ = kol_.figurSichtbar();
     }
 
     Kol& kol() { return kol_; }
@@ -127,12 +118,12 @@ public:
     // Back to the position, with the same random numbers as every time.
     void zurueck()
     {
-        kol_.ps = ps_;
-        kol_.figurPlatz = figurPlatz_;
-        kol_.figurLeft = figurLeft_;
-        kol_.figurTop = figurTop_;
-        kol_.figurSichtbar = figurSichtbar_;
-        kol_.vonX = kol_.vonY = kol_.nachX = kol_.nachY = 0;
+        intern::ps(kol_) = ps_;
+        intern::figurPlatz(kol_) = figurPlatz_;
+        intern::figurLeft(kol_) = figurLeft_;
+        intern::figurTop(kol_) = figurTop_;
+        intern::figurSichtbar(kol_) = figurSichtbar_;
+        intern::vonX(kol_) = intern::vonY(kol_) = intern::nachX(kol_) = intern::nachY(kol_) = 0;
         random_.seed(1.0);
     }
 
@@ -181,22 +172,22 @@ std::optional<Lernsatz> sucheImScan(const std::string& datei, const Schluessel& 
 // The bytes the learning memory holds for each byte of the file.
 void speicherJeDatei(benchmark::State& state, Kol& kol)
 {
-    const auto laenge = std::filesystem::file_size(kol.lernDatei().name());
-    if (laenge > 0 && !kol.lernSuche)
-        state.counters["speicherJeDateiByte"] = static_cast<double>(kol.lernDatei().speicher()) / static_cast<double>(laenge);
+    const auto laenge = std::filesystem::file_size(intern::lernDatei(kol).name());
+    if (laenge > 0 && !intern::lernSuche(kol))
+        state.counters["speicherJeDateiByte"] = static_cast<double>(intern::lernDatei(kol).speicher()) / static_cast<double>(laenge);
 }
 
-void hennenZug(benchmark::State& state, Kol::LernSuche suche)
+void hennenZug(benchmark::State& state, intern::LernSuche suche)
 {
     lernDateiMit(static_cast<int>(state.range(0)));
     MittelSpiel spiel;
-    spiel.kol().lernSuche = suche;
+    intern::lernSuche(spiel.kol()) = suche;
     spiel.zurueck();
-    spiel.kol().berechneHennen(); // warm-up: the first read of the file
+    intern::berechneHennen(spiel.kol()); // warm-up: the first read of the file
     for (auto _ : state) {
         spiel.zurueck();
-        spiel.kol().berechneHennen();
-        benchmark::DoNotOptimize(spiel.kol().nachY);
+        intern::berechneHennen(spiel.kol());
+        benchmark::DoNotOptimize(spiel.kol().nachY());
     }
     speicherJeDatei(state, spiel.kol());
 }
@@ -212,11 +203,11 @@ void BM_FuchsZug(benchmark::State& state)
     lernDateiMit(static_cast<int>(state.range(0)));
     MittelSpiel spiel;
     spiel.zurueck();
-    spiel.kol().berechneFuchs(false, spiel.kol().ps);
+    intern::berechneFuchs(spiel.kol());
     for (auto _ : state) {
         spiel.zurueck();
-        spiel.kol().berechneFuchs(false, spiel.kol().ps);
-        benchmark::DoNotOptimize(spiel.kol().nachY);
+        intern::berechneFuchs(spiel.kol());
+        benchmark::DoNotOptimize(spiel.kol().nachY());
     }
 }
 BENCHMARK(BM_FuchsZug)->Arg(0)->Arg(1000)->Arg(32767)->Unit(benchmark::kMicrosecond);
@@ -233,31 +224,31 @@ void BM_ZugNachSpeichern(benchmark::State& state)
     MittelSpiel spiel;
     Kol& kol = spiel.kol();
     spiel.zurueck();
-    kol.berechneHennen();
+    intern::berechneHennen(kol);
     std::mt19937 zufall(4711);
     for (int i = 0; i < 30; ++i) {
-        kol.sits[static_cast<std::size_t>(i)].wertF = -3;
-        kol.sits[static_cast<std::size_t>(i)].wertH = 3;
+        intern::sits(kol)[static_cast<std::size_t>(i)].wertF = -3;
+        intern::sits(kol)[static_cast<std::size_t>(i)].wertH = 3;
     }
     Uhr::duration ohne{};
     for (auto _ : state) {
-        kol.sits[30] = Situation{zufallsSchluessel(zufall), -3, 3, 0};
-        kol.zugnummer = 31;
-        kol.speichern();
-        kol.zugnummer = 30;
+        intern::sits(kol)[30] = Situation{zufallsSchluessel(zufall), -3, 3, 0};
+        intern::zugnummer(kol) = 31;
+        intern::speichern(kol);
+        intern::zugnummer(kol) = 30;
 
         spiel.zurueck();
         const auto t0 = Uhr::now();
-        kol.berechneHennen();
+        intern::berechneHennen(kol);
         const auto t1 = Uhr::now();
-        benchmark::DoNotOptimize(kol.nachY);
+        benchmark::DoNotOptimize(kol.nachY());
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
 
         spiel.zurueck();
         const auto t2 = Uhr::now();
-        kol.berechneHennen();
+        intern::berechneHennen(kol);
         ohne += Uhr::now() - t2;
-        benchmark::DoNotOptimize(kol.nachY);
+        benchmark::DoNotOptimize(kol.nachY());
     }
     state.counters["ohneSpeichern_us"] =
         benchmark::Counter(std::chrono::duration<double, std::micro>(ohne).count(), benchmark::Counter::kAvgIterations);
@@ -282,7 +273,7 @@ void BM_Spiel(benchmark::State& state)
     for (auto _ : state) {
         random.seed(1.0);
         kol.Neu_Click();
-        positionen += kol.zugnummer;
+        positionen += kol.zugnummer();
     }
     state.counters["positions"] = benchmark::Counter(static_cast<double>(positionen), benchmark::Counter::kAvgIterations);
 }

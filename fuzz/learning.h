@@ -6,7 +6,8 @@
 #include <optional>
 
 #include "fuzz/common.h"
-#include "game/kol.h"
+#include "game/learning.h"
+#include "game/position_key.h"
 
 namespace kolvara::fuzz {
 
@@ -19,7 +20,7 @@ inline Schluessel schluesselBei(const std::uint8_t* p)
 
 inline std::optional<std::size_t> ersterSatz(const Bytes& datei, const Schluessel& k, std::size_t n)
 {
-    const Schluessel m = Kol::spiegel(k);
+    const Schluessel m = spiegel(k);
     for (std::size_t r = 0; r < n; ++r)
         if (std::memcmp(&datei[15 * r], k.data(), 11) == 0 || std::memcmp(&datei[15 * r], m.data(), 11) == 0)
             return r;
@@ -34,7 +35,7 @@ inline std::optional<std::size_t> ersterSatz(const Bytes& datei, const Schluesse
 // What a lookup must give for k: the record's bytes, or nothing.
 inline void pruefeSuche(LernDatei& d, const Bytes& datei, const Schluessel& k)
 {
-    const auto satz = d.suche(k, Kol::spiegel(k));
+    const auto satz = d.suche(k, spiegel(k));
     const auto r = ersterSatz(datei, k);
     PRUEFE(satz.has_value() == r.has_value());
     if (r) {

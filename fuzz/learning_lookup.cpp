@@ -20,7 +20,7 @@ void pruefeAlle(LernDatei& d, const Bytes& datei)
             continue;
         const Schluessel k = schluesselBei(&datei[15 * r]);
         pruefeSuche(d, datei, k);
-        pruefeSuche(d, datei, Kol::spiegel(k));
+        pruefeSuche(d, datei, spiegel(k));
     }
     if (datei.size() - 15 * n >= 11)
         pruefeSuche(d, datei, schluesselBei(&datei[15 * n]));

@@ -10,7 +10,6 @@
 
 #include "fuzz/common.h"
 #include "fuzz/learning.h"
-#include "game/kol.h"
 
 using namespace kolvara;
 using namespace kolvara::fuzz;
@@ -49,7 +48,7 @@ bool doppelt(const Bytes& datei)
     std::set<Schluessel> gesehen;
     for (std::size_t r = 0; r < datei.size() / 15; ++r) {
         const Schluessel k = schluesselBei(&datei[15 * r]);
-        if (gesehen.count(k) || gesehen.count(Kol::spiegel(k)))
+        if (gesehen.count(k) || gesehen.count(spiegel(k)))
             return true;
         gesehen.insert(k);
     }
@@ -79,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (n0 > 0) {
                 s.pos = schluesselBei(&anfang[15 * (index % n0)]);
                 if (c[0] % 5 == 2)
-                    s.pos = Kol::spiegel(s.pos);
+                    s.pos = spiegel(s.pos);
             }
             break;
         case 3:
@@ -87,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!spiel.empty()) {
                 s.pos = spiel[index % spiel.size()].pos;
                 if (c[0] % 5 == 4)
-                    s.pos = Kol::spiegel(s.pos);
+                    s.pos = spiegel(s.pos);
             }
             break;
         default: break;
@@ -98,22 +97,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     schreibe("KV3.DAT", anfang);
 
-    NullScreen screen;
-    StdRandom random;
-    Kol kol(screen, random);
-    kol.Staerke = 2;
-    std::copy(spiel.begin(), spiel.end(), kol.sits.begin());
-    kol.zugnummer = static_cast<std::int16_t>(spiel.size());
+    LernDatei kv3("KV3.DAT");
 
     Bytes soll = anfang;
     for (int lauf = 0; lauf < 2; ++lauf) {
         const bool ohneDoppel = !doppelt(soll);
         const std::size_t vorher = soll.size();
         const int neu = modell(soll, spiel);
-        kol.speichern();
+        const int angehaengt = kv3.merge(spiel.data(), static_cast<int>(spiel.size()));
         const Bytes ist = lies("KV3.DAT");
         PRUEFE(ist == soll);
-        PRUEFE(kol.neueZuege == neu);
+        PRUEFE(angehaengt == neu);
         if (vorher % 15 == 0)
             PRUEFE(ist.size() % 15 == 0);
         if (ohneDoppel)
@@ -122,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (lauf == 1)
             PRUEFE(neu == 0);
         for (const Situation& s : spiel)
-            pruefeSuche(kol.lernDatei(), ist, s.pos);
+            pruefeSuche(kv3, ist, s.pos);
     }
     return 0;
 }

@@ -1,7 +1,6 @@
 // The statistics reader on any "KV.sta", then both writers over it. The
 // first input byte chooses the settings and the result of the counted game.
 #include "fuzz/common.h"
-#include "game/kol.h"
 #include "game/recordfile.h"
 #include "game/statistics.h"
 
@@ -34,16 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PRUEFE(satzBytes(leseStatistik()) == vorher);
     PRUEFE(lies(statistikDatei) == Bytes(data, data + size));
 
-    NullScreen screen;
-    StdRandom random;
-    Kol kol(screen, random);
-    kol.spielGezaehlt();
-    kol.PC = static_cast<std::int16_t>(wahl % 4 - 1);            // -1..2
-    kol.Staerke = static_cast<std::int16_t>((wahl >> 2) % 4 - 1); // -1..2
-    kol.Lernmodus = static_cast<std::int16_t>((wahl >> 4) & 1);
-    kol.ergebnis = static_cast<std::int16_t>((wahl >> 5) % 4);
-    kol.neueZuege = static_cast<std::int16_t>(wahl * 131 - 9000);
-    kol.statistik();
+    Spielabschluss a;
+    a.PC = static_cast<std::int16_t>(wahl % 4 - 1);            // -1..2
+    a.Staerke = static_cast<std::int16_t>((wahl >> 2) % 4 - 1); // -1..2
+    a.Lernmodus = static_cast<std::int16_t>((wahl >> 4) & 1);
+    a.ergebnis = static_cast<std::int16_t>((wahl >> 5) % 4);
+    a.neueZuege = static_cast<std::int16_t>(wahl * 131 - 9000);
+    aendereStatistik(zaehleStart);
+    aendereStatistik([&a](StatistikSatz& s) { zaehleAbschluss(s, a); });
 
     const Bytes nachher = lies(statistikDatei);
     PRUEFE(nachher.size() == std::max(size, statistikLaenge));
@@ -56,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto plus = [](int v, int d) { return static_cast<std::int16_t>(v + d); };
     PRUEFE(neu(0) == plus(alt(0), 1));
     PRUEFE(neu(14) == plus(alt(14), 1));
-    if (kol.Lernmodus == 1) {
+    if (a.Lernmodus == 1) {
         PRUEFE(neu(1) == plus(alt(1), 1));
-        PRUEFE(neu(15) == plus(alt(15), kol.neueZuege));
-        PRUEFE(neu(16) == kol.neueZuege);
+        PRUEFE(neu(15) == plus(alt(15), a.neueZuege));
+        PRUEFE(neu(16) == a.neueZuege);
     } else {
         PRUEFE(neu(1) == alt(1) && neu(15) == alt(15) && neu(16) == alt(16));
     }
@@ -71,11 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++siege;
         const int gruppe = (i - 2) / 3;  // pcFuchs, pcHennen, userFuchs, userHennen
         const int staerke = (i - 2) % 3;
-        PRUEFE(staerke == kol.Staerke);
-        PRUEFE(kol.ergebnis == (gruppe == 0 || gruppe == 2 ? 2 : 1));
-        PRUEFE(gruppe < 2 ? kol.PC != (gruppe == 0 ? 1 : 0) : kol.PC == (gruppe == 2 ? 1 : 0));
+        PRUEFE(staerke == a.Staerke);
+        PRUEFE(a.ergebnis == (gruppe == 0 || gruppe == 2 ? 2 : 1));
+        PRUEFE(gruppe < 2 ? a.PC != (gruppe == 0 ? 1 : 0) : a.PC == (gruppe == 2 ? 1 : 0));
     }
-    const bool gewonnen = (kol.ergebnis == 1 || kol.ergebnis == 2) && kol.PC >= 0 && kol.Staerke >= 0;
+    const bool gewonnen = (a.ergebnis == 1 || a.ergebnis == 2) && a.PC >= 0 && a.Staerke >= 0;
     PRUEFE(siege == (gewonnen ? 1 : 0));
     return 0;
 }

@@ -59,6 +59,15 @@ void fuellen(Brett& b, const std::int16_t (&t)[7][7])
 
 } // namespace
 
+Wertetafeln wertetafeln()
+{
+    Wertetafeln t;
+    fuellen(t.beuteWert, beuteTabelle);
+    fuellen(t.hennenWert, hennenTabelle);
+    fuellen(t.fuchsWert, fuchsTabelle);
+    return t;
+}
+
 int platzLeft(int n)
 {
     switch (n) {
@@ -96,20 +105,21 @@ int designTop(int figur)
     return platzTop(startPlatz[figur]);
 }
 
-Kol::Kol(Screen& s, Random& r) : screen(s), random(r)
+Kol::Kol(Screen& s, Random& r)
+    : screen_(s), random_(r), fuchs_(tafeln_, random_, *this), hennen_(tafeln_, random_, *this, fuchs_)
 {
     for (int i = 0; i < 22; ++i) {
-        figurLeft[i] = static_cast<std::int16_t>(designLeft(i));
-        figurTop[i] = static_cast<std::int16_t>(designTop(i));
-        figurSichtbar[i] = true;
-        figurDragMode[i] = 1;
+        figurLeft_[i] = static_cast<std::int16_t>(designLeft(i));
+        figurTop_[i] = static_cast<std::int16_t>(designTop(i));
+        figurSichtbar_[i] = true;
+        figurDragMode_[i] = 1;
     }
 }
 
 std::optional<std::int16_t> Kol::figur_index(std::int16_t wert) const
 {
     for (std::int16_t i = 0; i <= 21; ++i)
-        if (figurPlatz[i] == wert)
+        if (figurPlatz_[i] == wert)
             return i;
     return std::nullopt;
 }
@@ -117,37 +127,48 @@ std::optional<std::int16_t> Kol::figur_index(std::int16_t wert) const
 void Kol::init()
 {
     const Einstellsatz satz = leseEinstellungen();
-    PC = satz.PC;
-    Staerke = satz.Staerke;
-    Lernmodus = satz.Lernmodus;
-    Einzelzug = satz.Einzelzug;
+    PC_ = satz.PC;
+    Staerke_ = satz.Staerke;
+    Lernmodus_ = satz.Lernmodus;
+    Einzelzug_ = satz.Einzelzug;
 
-    score = 0;
-    u_is_sieger = "    ";
-    fuchs_null = false;
-    vonX = vonY = nachX = nachY = 0;
+    score_ = 0;
+    u_is_sieger_ = "    ";
+    fuchs_null_ = false;
+    vonX_ = vonY_ = nachX_ = nachY_ = 0;
 
-    codeLeer = 1;
-    codeHenne = 2;
-    codeFuchs = 3;
+    // The cell codes are the constants of types.h.
 
-    sw_spielende = false;
+    sw_spielende_ = false;
 
     for (int i = 0; i < 22; ++i)
-        figurPlatz[i] = static_cast<std::int16_t>(startPlatz[i]);
+        figurPlatz_[i] = static_cast<std::int16_t>(startPlatz[i]);
 
-    fuellen(ps, startBrett);
-    fuellen(beuteWert, beuteTabelle);
-    fuellen(hennenWert, hennenTabelle);
-    fuellen(fuchsWert, fuchsTabelle);
+    fuellen(ps_, startBrett);
+    tafeln_ = wertetafeln();
 
-    zugnummer = 0;
-    sprungAktiv = false;
+    zugnummer_ = 0;
+    sprungAktiv_ = false;
 
-    if (auto text = panelPC(PC))
-        screen.setPanel(1, *text);
-    if (auto text = panelStaerke(Staerke))
-        screen.setPanel(2, *text);
+    zeigeEinstellungen();
+}
+
+void Kol::zeigeEinstellungen()
+{
+    if (auto text = panelPC(PC_))
+        screen_.setPanel(1, *text);
+    if (auto text = panelStaerke(Staerke_))
+        screen_.setPanel(2, *text);
+}
+
+void Kol::einstellungenUebernehmen(const Einstellsatz& satz)
+{
+    PC_ = satz.PC;
+    Staerke_ = satz.Staerke;
+    Lernmodus_ = satz.Lernmodus;
+    Einzelzug_ = satz.Einzelzug;
+    schreibeEinstellungen(satz);
+    zeigeEinstellungen();
 }
 
 } // namespace kolvara

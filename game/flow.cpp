@@ -1,44 +1,45 @@
 // The game side of the main window's handlers: start-up, a new game, a drop,
 // the right mouse button and the timer tick.
 #include "game/kol.h"
+#include "game/statistics.h"
 
 namespace kolvara {
 
 void Kol::Form_Load()
 {
     init();
-    random.seed(secondsSinceMidnight());
+    random_.seed(secondsSinceMidnight());
     sperren(0);
 }
 
 void Kol::Neu_Click()
 {
     init();
-    screen.showLabel(Label::spr_msg, false);
-    pcZug = 0;
+    screen_.showLabel(Label::spr_msg, false);
+    pcZug_ = 0;
     spielGezaehlt();
 
     for (int i = 0; i < 22; ++i) {
-        figurLeft[i] = static_cast<std::int16_t>(platzLeft(figurPlatz[i]));
-        figurTop[i] = static_cast<std::int16_t>(platzTop(figurPlatz[i]));
-        screen.placeFigure(i, figurLeft[i], figurTop[i]);
-        figurSichtbar[i] = true;
-        screen.showFigure(i, true);
-        figurDragMode[i] = 1;
-        screen.setDragMode(i, 1);
+        figurLeft_[i] = static_cast<std::int16_t>(platzLeft(figurPlatz_[i]));
+        figurTop_[i] = static_cast<std::int16_t>(platzTop(figurPlatz_[i]));
+        screen_.placeFigure(i, figurLeft_[i], figurTop_[i]);
+        figurSichtbar_[i] = true;
+        screen_.showFigure(i, true);
+        figurDragMode_[i] = 1;
+        screen_.setDragMode(i, 1);
     }
 
-    if (PC == 1) {
+    if (PC_ == 1) {
         berechneHennen();
         endecheck(codeHenne);
-    } else if (PC == 2) {
+    } else if (PC_ == 2) {
         for (;;) {
             berechneHennen();
-            if (fuchs_null)
+            if (fuchs_null_)
                 break;
             if (endecheck(codeHenne))
                 break;
-            berechneFuchs(false, ps);
+            berechneFuchs();
             if (endecheck(codeFuchs))
                 break;
         }
@@ -50,48 +51,53 @@ void Kol::platz_DragDrop(std::int16_t Index, std::int16_t figurIndex)
     if (figurIndex < 0 || figurIndex > 21 || Index < 0 || Index > 48)
         return;
     // A drag begun before the figures were locked makes no move.
-    if (figurDragMode[figurIndex] == 0)
+    if (figurDragMode_[figurIndex] == 0)
         return;
-    const std::int16_t p = figurPlatz[figurIndex];
-    vonX = static_cast<std::int16_t>(p % 7);
-    vonY = static_cast<std::int16_t>(p / 7);
-    nachX = static_cast<std::int16_t>(Index % 7);
-    nachY = static_cast<std::int16_t>(Index / 7);
-    if (!korrekterZug(vonX, vonY, nachX, nachY))
+    const std::int16_t p = figurPlatz_[figurIndex];
+    vonX_ = static_cast<std::int16_t>(p % 7);
+    vonY_ = static_cast<std::int16_t>(p / 7);
+    nachX_ = static_cast<std::int16_t>(Index % 7);
+    nachY_ = static_cast<std::int16_t>(Index / 7);
+    if (!korrekterZug(vonX_, vonY_, nachX_, nachY_))
         return;
     zug(true);
-    const bool e = endecheck(ps[nachX][nachY]);
-    if (!e && Einzelzug == 0) {
-        if (PC == 1 && !sprungAktiv)
-            pcZug = 1;
-        else if (PC == 0)
-            pcZug = 2;
+    const bool e = endecheck(ps_[nachX_][nachY_]);
+    if (!e && Einzelzug_ == 0) {
+        if (PC_ == 1 && !sprungAktiv_)
+            pcZug_ = 1;
+        else if (PC_ == 0)
+            pcZug_ = 2;
     }
 }
 
 void Kol::figur_MouseDown(int button)
 {
-    if (button == 2 && sprungAktiv) {
-        sprungAktiv = false;
-        screen.showLabel(Label::spr_msg, false);
-        pcZug = 1;
+    if (button == 2 && sprungAktiv_) {
+        sprungAktiv_ = false;
+        screen_.showLabel(Label::spr_msg, false);
+        pcZug_ = 1;
     }
+}
+
+void Kol::spielGezaehlt()
+{
+    aendereStatistik(zaehleStart);
 }
 
 void Kol::Timer1_Timer()
 {
-    if (pcZug == 1) {
-        pcZug = 0;
-        if (ergebnis != 0)
+    if (pcZug_ == 1) {
+        pcZug_ = 0;
+        if (ergebnis_ != 0)
             return;
         berechneHennen();
-        if (!fuchs_null)
+        if (!fuchs_null_)
             endecheck(codeHenne);
-    } else if (pcZug == 2) {
-        pcZug = 0;
-        if (ergebnis != 0)
+    } else if (pcZug_ == 2) {
+        pcZug_ = 0;
+        if (ergebnis_ != 0)
             return;
-        berechneFuchs(false, ps);
+        berechneFuchs();
         endecheck(codeFuchs);
     }
 }

@@ -1,63 +1,54 @@
-// The computer fox: a jump (continued as a chain) if there is one, else a step
-// towards jump potential, else any step onto an empty place.
-#include "game/kol.h"
+// The computer fox's turn and its choice among the candidates.
+#include "game/fox.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 
 namespace kolvara {
 
-void Kol::berechneFuchs(bool fiktiv, Brett& Feld)
+Fuchsspieler::Fuchsspieler(const Wertetafeln& tafeln, Random& random, Gedaechtnis& gedaechtnis)
+    : tafeln_(tafeln), random_(random), gedaechtnis_(gedaechtnis)
 {
-    std::optional<LernZug> lernZug;
-    if (!fiktiv) {
-        lernZug.emplace(*this);
-        screen.showLabel(Label::f_zug, true);
-    }
-    nachX = 0;
-    nachY = 0;
+}
 
-    auto ausfuehren = [&](bool sprung) {
-        if (!fiktiv) {
-            zug(true);
-            screen.showLabel(Label::f_zug, false);
-        } else {
-            psfig[vonX][vonY] = codeLeer;
-            psfig[nachX][nachY] = codeFuchs;
-            if (sprung)
-                psfig[(vonX + nachX) / 2][(vonY + nachY) / 2] = codeLeer;
-        }
+Fuchszuege Fuchsspieler::berechneFuchs(bool fiktiv, Brett& Feld)
+{
+    Fuchszuege zuege;
+    auto ausfuehren = [&](const Zug& z, bool sprung) {
+        Feld[z.vonX][z.vonY] = codeLeer;
+        Feld[z.nachX][z.nachY] = codeFuchs;
+        if (sprung)
+            Feld[(z.vonX + z.nachX) / 2][(z.vonY + z.nachY) / 2] = codeLeer;
+        zuege.push_back(z);
     };
 
     scanfuchs(Feld);
     initzugwert();
 
     // Stage 1: jumps; only the fox that jumped first may go on jumping.
-    scan(fuchsPos[0], fuchsPos[1], Feld, 0);
-    scan(fuchsPos[2], fuchsPos[3], Feld, 8);
-    if (zugAuswahl(fiktiv)) {
+    scan(fuchsPos_[0], fuchsPos_[1], Feld, 0);
+    scan(fuchsPos_[2], fuchsPos_[3], Feld, 8);
+    if (auto sprung = zugAuswahl(fiktiv, Feld)) {
         do {
-            ausfuehren(true);
+            ausfuehren(*sprung, true);
             initzugwert();
-            fuchsPos[0] = nachX;
-            fuchsPos[1] = nachY;
-            scan(nachX, nachY, Feld, 0);
-        } while (zugAuswahl(fiktiv));
-        return;
+            fuchsPos_[0] = sprung->nachX;
+            fuchsPos_[1] = sprung->nachY;
+            scan(sprung->nachX, sprung->nachY, Feld, 0);
+        } while ((sprung = zugAuswahl(fiktiv, Feld)));
+        return zuege;
     }
 
     // Stage 2: steps towards places from which hens can be jumped.
-    bool gezogen = false;
     if (scanpots(0, Feld) == 1) {
-        for (int durchgang = 0; durchgang < 6 && !gezogen; ++durchgang) {
+        for (int durchgang = 0; durchgang < 6; ++durchgang) {
             initzugwert();
-            const bool a = zugDa(fuchsPos[0], fuchsPos[1], 0);
-            const bool b = zugDa(fuchsPos[2], fuchsPos[3], 8);
+            const bool a = zugDa(fuchsPos_[0], fuchsPos_[1], 0);
+            const bool b = zugDa(fuchsPos_[2], fuchsPos_[3], 8);
             if (a || b) {
-                if (zugAuswahl(fiktiv)) {
-                    ausfuehren(false);
-                    gezogen = true;
+                if (const auto schritt = zugAuswahl(fiktiv, Feld)) {
+                    ausfuehren(*schritt, false);
+                    return zuege;
                 }
             } else {
                 scanpots(1, Feld);
@@ -66,26 +57,25 @@ void Kol::berechneFuchs(bool fiktiv, Brett& Feld)
     }
 
     // Stage 3: any step onto an empty place.
-    if (!gezogen) {
-        initzugwert();
-        zugLeer(fuchsPos[0], fuchsPos[1], 0, Feld);
-        zugLeer(fuchsPos[2], fuchsPos[3], 8, Feld);
-        if (zugAuswahl(fiktiv))
-            ausfuehren(false);
-    }
+    initzugwert();
+    zugLeer(fuchsPos_[0], fuchsPos_[1], 0, Feld);
+    zugLeer(fuchsPos_[2], fuchsPos_[3], 8, Feld);
+    if (const auto schritt = zugAuswahl(fiktiv, Feld))
+        ausfuehren(*schritt, false);
+    return zuege;
 }
 
-bool Kol::zugAuswahl(bool fiktiv)
+std::optional<Zug> Fuchsspieler::zugAuswahl(bool fiktiv, const Brett& Feld)
 {
     std::int16_t best = 0;
     int anzahl = 0;
     int gemerkt = 0;
     for (int k = 0; k < 16; ++k) {
-        if (zugwert[5 * k] > 0 && !fiktiv) {
-            trans(fiktiv);
+        if (zugwert_[5 * k] > 0 && !fiktiv) {
+            trans(Feld);
             psffigzug(i16(k));
         }
-        const std::int16_t v = zugwert[5 * k];
+        const std::int16_t v = zugwert_[5 * k];
         if (v > 0 && v == best) {
             ++anzahl;
         } else if (v > best) {
@@ -95,43 +85,40 @@ bool Kol::zugAuswahl(bool fiktiv)
         }
     }
     if (best == 0)
-        return false;
+        return std::nullopt;
 
     int gewaehlt = gemerkt;
     if (anzahl > 1) {
-        int r = zufallsRang(random, anzahl);
+        int r = zufallsRang(random_, anzahl);
         for (int k = 0; k < 16; ++k)
-            if (zugwert[5 * k] == best && --r == 0) {
+            if (zugwert_[5 * k] == best && --r == 0) {
                 gewaehlt = k;
                 break;
             }
     }
-    vonX = zugwert[5 * gewaehlt + 1];
-    vonY = zugwert[5 * gewaehlt + 2];
-    nachX = zugwert[5 * gewaehlt + 3];
-    nachY = zugwert[5 * gewaehlt + 4];
-    return true;
+    const int c = 5 * gewaehlt;
+    return Zug{zugwert_[c + 1], zugwert_[c + 2], zugwert_[c + 3], zugwert_[c + 4]};
 }
 
-void Kol::psffigzug(std::int16_t i)
+void Fuchsspieler::psffigzug(std::int16_t i)
 {
     const int c = 5 * i;
-    const int x0 = zugwert[c + 1], y0 = zugwert[c + 2];
-    const int x1 = zugwert[c + 3], y1 = zugwert[c + 4];
-    psProbe[x0][y0] = codeLeer;
-    psProbe[x1][y1] = codeFuchs;
+    const int x0 = zugwert_[c + 1], y0 = zugwert_[c + 2];
+    const int x1 = zugwert_[c + 3], y1 = zugwert_[c + 4];
+    psProbe_[x0][y0] = codeLeer;
+    psProbe_[x1][y1] = codeFuchs;
     if (std::abs(x1 - x0) > 1 || std::abs(y1 - y0) > 1)
-        psProbe[x0 + (x1 - x0) / 2][y0 + (y1 - y0) / 2] = codeLeer;
+        psProbe_[x0 + (x1 - x0) / 2][y0 + (y1 - y0) / 2] = codeLeer;
     // Value plus credit; a candidate the generators valued stays eligible.
-    const int summe = zugwert[c] + erinnern(psProbe, codeFuchs);
-    zugwert[c] = i16(std::clamp(summe, 1, 32767));
+    const int summe = zugwert_[c] + gedaechtnis_.erinnern(psProbe_, codeFuchs);
+    zugwert_[c] = i16(std::clamp(summe, 1, 32767));
 }
 
-void Kol::trans(bool)
+void Fuchsspieler::trans(const Brett& Feld)
 {
     for (int x = 0; x <= 6; ++x)
         for (int y = 0; y <= 6; ++y)
-            psProbe[x][y] = ps[x][y];
+            psProbe_[x][y] = Feld[x][y];
 }
 
 } // namespace kolvara

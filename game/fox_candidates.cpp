@@ -1,6 +1,6 @@
 // The fox's candidate moves and their values: jumps, steps towards places
 // from which hens can be jumped, and plain steps.
-#include "game/kol.h"
+#include "game/fox.h"
 
 namespace kolvara {
 
@@ -12,30 +12,30 @@ constexpr std::int16_t richtungB[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 
 } // namespace
 
-void Kol::initzugwert()
+void Fuchsspieler::initzugwert()
 {
-    zugwert.fill(0);
+    zugwert_.fill(0);
 }
 
-void Kol::scanfuchs(const Brett& Feld)
+void Fuchsspieler::scanfuchs(const Brett& Feld)
 {
     bool ersterGefunden = false;
     for (std::int16_t x = 0; x <= 6; ++x)
         for (std::int16_t y = 0; y <= 6; ++y)
             if (Feld[x][y] == codeFuchs) {
                 if (!ersterGefunden) {
-                    fuchsPos[0] = x;
-                    fuchsPos[1] = y;
+                    fuchsPos_[0] = x;
+                    fuchsPos_[1] = y;
                     ersterGefunden = true;
                 } else {
-                    fuchsPos[2] = x;
-                    fuchsPos[3] = y;
+                    fuchsPos_[2] = x;
+                    fuchsPos_[3] = y;
                     return;
                 }
             }
 }
 
-void Kol::scan(std::int16_t x, std::int16_t y, const Brett& Feld, std::int16_t i)
+void Fuchsspieler::scan(std::int16_t x, std::int16_t y, const Brett& Feld, std::int16_t i)
 {
     for (int k = 0; k < 8; ++k) {
         const std::int16_t a = richtungA[k];
@@ -52,34 +52,21 @@ void Kol::scan(std::int16_t x, std::int16_t y, const Brett& Feld, std::int16_t i
                 v = i16(v + 10);
         }
         const int c = 5 * (i + k);
-        zugwert[c] = v;
-        zugwert[c + 1] = x;
-        zugwert[c + 2] = y;
-        zugwert[c + 3] = i16(x + 2 * a);
-        zugwert[c + 4] = i16(y + 2 * b);
+        zugwert_[c] = v;
+        zugwert_[c + 1] = x;
+        zugwert_[c + 2] = y;
+        zugwert_[c + 3] = i16(x + 2 * a);
+        zugwert_[c + 4] = i16(y + 2 * b);
     }
 }
 
-// Whether the fox on (x, y) can jump in direction (a, b) on Feld. The landing
-// place is tested to lie in the grid before any cell is read.
-static bool sprungFrei(const Brett& Feld, int x, int y, int a, int b, int leer, int henne)
+std::int16_t Fuchsspieler::issprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b, const Brett& Feld) const
 {
-    const int zx = x + 2 * a;
-    const int zy = y + 2 * b;
-    if (zx < 0 || zx > 6 || zy < 0 || zy > 6)
-        return false;
-    if (!(Kol::geradeZahl(static_cast<std::int16_t>(x)) == Kol::geradeZahl(static_cast<std::int16_t>(y)) || a == 0 || b == 0))
-        return false;
-    return Feld[zx][zy] == leer && Feld[x + a][y + b] == henne;
-}
-
-std::int16_t Kol::issprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b, const Brett& Feld) const
-{
-    if (!sprungFrei(Feld, x, y, a, b, codeLeer, codeHenne))
+    if (!sprungFrei(Feld, x, y, a, b))
         return 0;
     const auto zx = i16(x + 2 * a);
     const auto zy = i16(y + 2 * b);
-    std::int16_t w = i16(beuteWert[x + a][y + b] - fuchsWert[x][y] + fuchsWert[zx][zy]);
+    std::int16_t w = i16(tafeln_.beuteWert[x + a][y + b] - tafeln_.fuchsWert[x][y] + tafeln_.fuchsWert[zx][zy]);
     // Follow-up jumps from the landing place, one level deep, all added up.
     Brett kopie = Feld;
     kopie[x + a][y + b] = codeLeer;
@@ -88,19 +75,19 @@ std::int16_t Kol::issprung(std::int16_t x, std::int16_t y, std::int16_t a, std::
     return w;
 }
 
-std::int16_t Kol::is2sprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b, const Brett& Feld) const
+std::int16_t Fuchsspieler::is2sprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b, const Brett& Feld) const
 {
-    if (!sprungFrei(Feld, x, y, a, b, codeLeer, codeHenne))
+    if (!sprungFrei(Feld, x, y, a, b))
         return 0;
-    return i16(beuteWert[x + a][y + b] - fuchsWert[x][y] + fuchsWert[x + 2 * a][y + 2 * b]);
+    return i16(tafeln_.beuteWert[x + a][y + b] - tafeln_.fuchsWert[x][y] + tafeln_.fuchsWert[x + 2 * a][y + 2 * b]);
 }
 
-std::int16_t Kol::scanpots(std::int16_t z, const Brett& Feld)
+std::int16_t Fuchsspieler::scanpots(std::int16_t z, const Brett& Feld)
 {
     std::int16_t ergebnis1 = 0;
     if (z == 0) {
         // The potential of an empty place: the prey a fox standing there could jump.
-        for (auto& spalte : pots)
+        for (auto& spalte : pots_)
             spalte.fill(0);
         for (std::int16_t x = 0; x <= 6; ++x)
             for (std::int16_t y = 0; y <= 6; ++y) {
@@ -110,10 +97,10 @@ std::int16_t Kol::scanpots(std::int16_t z, const Brett& Feld)
                     for (std::int16_t db = -1; db <= 1; ++db)
                         if (korrekt(x, y, i16(2 * da), i16(2 * db)) && Feld[x + 2 * da][y + 2 * db] == codeLeer &&
                             Feld[x + da][y + db] == codeHenne) {
-                            pots[x][y] = i16(pots[x][y] + beuteWert[x + da][y + db]);
+                            pots_[x][y] = i16(pots_[x][y] + tafeln_.beuteWert[x + da][y + db]);
                             ergebnis1 = 1;
                             if (db == 1)
-                                pots[x][y] = i16(pots[x][y] + 8);
+                                pots_[x][y] = i16(pots_[x][y] + 8);
                         }
             }
         return ergebnis1;
@@ -123,52 +110,52 @@ std::int16_t Kol::scanpots(std::int16_t z, const Brett& Feld)
     Brett neu{};
     for (std::int16_t x = 0; x <= 6; ++x)
         for (std::int16_t y = 0; y <= 6; ++y) {
-            if (pots[x][y] <= 0)
+            if (pots_[x][y] <= 0)
                 continue;
             for (std::int16_t da = -1; da <= 1; ++da)
                 for (std::int16_t db = -1; db <= 1; ++db)
                     if (korrekt(x, y, da, db) && Feld[x + da][y + db] == codeLeer) {
-                        neu[x + da][y + db] = i16(neu[x + da][y + db] + pots[x][y]);
+                        neu[x + da][y + db] = i16(neu[x + da][y + db] + pots_[x][y]);
                         ergebnis1 = 1;
                     }
         }
     for (int x = 0; x <= 6; ++x)
         for (int y = 0; y <= 6; ++y)
-            pots[x][y] = neu[x][y];
+            pots_[x][y] = neu[x][y];
     return ergebnis1;
 }
 
-bool Kol::zugDa(std::int16_t x, std::int16_t y, std::int16_t i)
+bool Fuchsspieler::zugDa(std::int16_t x, std::int16_t y, std::int16_t i)
 {
     bool gefunden = false;
     for (int k = 0; k < 8; ++k) {
         const std::int16_t a = richtungA[k];
         const std::int16_t b = richtungB[k];
-        if (korrekt(x, y, a, b) && pots[x + a][y + b] > 0) {
+        if (korrekt(x, y, a, b) && pots_[x + a][y + b] > 0) {
             const int c = 5 * (i + k);
-            zugwert[c] = i16(fuchsWert[x + a][y + b] - fuchsWert[x][y] + pots[x + a][y + b]);
-            zugwert[c + 1] = x;
-            zugwert[c + 2] = y;
-            zugwert[c + 3] = i16(x + a);
-            zugwert[c + 4] = i16(y + b);
+            zugwert_[c] = i16(tafeln_.fuchsWert[x + a][y + b] - tafeln_.fuchsWert[x][y] + pots_[x + a][y + b]);
+            zugwert_[c + 1] = x;
+            zugwert_[c + 2] = y;
+            zugwert_[c + 3] = i16(x + a);
+            zugwert_[c + 4] = i16(y + b);
             gefunden = true;
         }
     }
     return gefunden;
 }
 
-void Kol::zugLeer(std::int16_t x, std::int16_t y, std::int16_t i, const Brett& Feld)
+void Fuchsspieler::zugLeer(std::int16_t x, std::int16_t y, std::int16_t i, const Brett& Feld)
 {
     for (int k = 0; k < 8; ++k) {
         const std::int16_t a = richtungA[k];
         const std::int16_t b = richtungB[k];
         if (korrekt(x, y, a, b) && Feld[x + a][y + b] == codeLeer) {
             const int c = 5 * (i + k);
-            zugwert[c] = i16(fuchsWert[x + a][y + b] - fuchsWert[x][y] + 10);
-            zugwert[c + 1] = x;
-            zugwert[c + 2] = y;
-            zugwert[c + 3] = i16(x + a);
-            zugwert[c + 4] = i16(y + b);
+            zugwert_[c] = i16(tafeln_.fuchsWert[x + a][y + b] - tafeln_.fuchsWert[x][y] + 10);
+            zugwert_[c + 1] = x;
+            zugwert_[c + 2] = y;
+            zugwert_[c + 3] = i16(x + a);
+            zugwert_[c + 4] = i16(y + b);
         }
     }
 }

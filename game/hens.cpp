@@ -1,29 +1,17 @@
-// The computer hens: every legal hen step is tried on the working board, the
-// fox answers it there, and the resulting positions are rated and compared.
-#include "game/kol.h"
-
-#include <algorithm>
+// The computer hens' search, their rating of a position and their choice.
+#include "game/hens.h"
 
 namespace kolvara {
 
-void Kol::berechneHennen()
+Hennenspieler::Hennenspieler(const Wertetafeln& tafeln, Random& random, Gedaechtnis& gedaechtnis,
+                             Fuchsspieler& fuchs)
+    : tafeln_(tafeln), random_(random), gedaechtnis_(gedaechtnis), fuchs_(fuchs)
 {
-    const LernZug lernZug(*this);
-    screen.showLabel(Label::h_zug, true);
+}
 
-    // The must-jump rule runs first.
-    if (zugnummer >= 2 && Einzelzug == 0) {
-        if (sits[static_cast<std::size_t>(zugnummer - 1)].sprung == 1)
-            fuchsEinsetzen();
-        else
-            sitsTopsfig();
-        if (fuchs_null) {
-            screen.showLabel(Label::h_zug, false);
-            return;
-        }
-    }
-
-    psTopsfig();
+Zug Hennenspieler::berechneHennen(const Brett& ps)
+{
+    psTopsfig(ps);
     hstatusScan(0);
 
     std::int16_t n = 1;
@@ -33,72 +21,68 @@ void Kol::berechneHennen()
                 for (std::int16_t db = -1; db <= 0; ++db) {
                     if (!korrekt(a, b, da, db) || ps[a + da][b + db] != codeLeer || ps[a][b] != codeHenne)
                         continue;
-                    psTopsfig();
-                    psfig[a][b] = codeLeer;
-                    psfig[a + da][b + db] = codeHenne;
-                    berechneFuchs(true, psfig);
+                    psTopsfig(ps);
+                    psfig_[a][b] = codeLeer;
+                    psfig_[a + da][b + db] = codeHenne;
+                    fuchs_.berechneFuchs(true, psfig_);
                     hstatusScan(n);
-                    hzuege[n] = {a, b, i16(a + da), i16(b + db)};
+                    hzuege_[n] = {a, b, i16(a + da), i16(b + db)};
                     ++n;
                 }
 
-    hzugauswahl(n);
-    if (vonX != 0 || vonY != 0 || nachX != 0 || nachY != 0)
-        zug(true);
-
-    screen.showLabel(Label::h_zug, false);
+    return hzugauswahl(n);
 }
 
-void Kol::psTopsfig()
+void Hennenspieler::psTopsfig(const Brett& ps)
 {
     for (int x = 0; x <= 6; ++x)
         for (int y = 0; y <= 6; ++y)
-            psfig[x][y] = ps[x][y];
+            psfig_[x][y] = ps[x][y];
 }
 
-void Kol::hstatusScan(std::int16_t i)
+void Hennenspieler::hstatusScan(std::int16_t i)
 {
-    const int e = erinnern(psfig, codeHenne);
+    const int e = gedaechtnis_.erinnern(psfig_, codeHenne);
     int hennen = 0;
     int sicher = 0;
     for (std::int16_t x = 0; x <= 6; ++x)
         for (std::int16_t y = 0; y <= 6; ++y) {
-            if (psfig[x][y] == codeHenne)
-                hennen += hennenWert[x][y];
-            else if (psfig[x][y] == codeLeer && hzugmoglich(x, y) == 1 && hbedroht(x, y) == 0)
-                sicher += hennenWert[x][y];
+            if (psfig_[x][y] == codeHenne)
+                hennen += tafeln_.hennenWert[x][y];
+            else if (psfig_[x][y] == codeLeer && hzugmoglich(x, y) == 1 && hbedroht(x, y) == 0)
+                sicher += tafeln_.hennenWert[x][y];
         }
-    hstatus[i][0] = saettigen(10 * e + hennen);
-    hstatus[i][1] = saettigen(10 * e + sicher);
+    hstatus_[i][0] = saettigen(10 * e + hennen);
+    hstatus_[i][1] = saettigen(10 * e + sicher);
 }
 
-std::int16_t Kol::hzugmoglich(std::int16_t x, std::int16_t y) const
+std::int16_t Hennenspieler::hzugmoglich(std::int16_t x, std::int16_t y) const
 {
     for (std::int16_t a = -1; a <= 1; ++a)
         for (std::int16_t b = 0; b <= 1; ++b)
-            if (korrekt(x, y, a, b) && psfig[x + a][y + b] == codeHenne)
+            if (korrekt(x, y, a, b) && psfig_[x + a][y + b] == codeHenne)
                 return 1;
     return 0;
 }
 
-std::int16_t Kol::hbedroht(std::int16_t x, std::int16_t y) const
+std::int16_t Hennenspieler::hbedroht(std::int16_t x, std::int16_t y) const
 {
     for (std::int16_t a = -1; a <= 1; ++a)
         for (std::int16_t b = -1; b <= 1; ++b) {
-            if (!korrekt(x, y, a, b) || psfig[x + a][y + b] != codeFuchs)
+            if (!korrekt(x, y, a, b) || psfig_[x + a][y + b] != codeFuchs)
                 continue;
             const int gx = x - a;
             const int gy = y - b;
-            if (gx >= 0 && gx <= 6 && gy >= 0 && gy <= 6 && psfig[gx][gy] == codeLeer)
+            if (gx >= 0 && gx <= 6 && gy >= 0 && gy <= 6 && psfig_[gx][gy] == codeLeer)
                 return 1;
         }
     return 0;
 }
 
-void Kol::hzugauswahl(std::int16_t i)
+Zug Hennenspieler::hzugauswahl(std::int16_t i)
 {
-    auto P = [&](int k) { return hstatus[k][0]; };
-    auto S = [&](int k) { return hstatus[k][1]; };
+    auto P = [&](int k) { return hstatus_[k][0]; };
+    auto S = [&](int k) { return hstatus_[k][1]; };
 
     // The highest value, from `start` up, among the candidates that pass `teil`;
     // an equal value counts as reaching the best so far.
@@ -124,7 +108,7 @@ void Kol::hzugauswahl(std::int16_t i)
 
     // The r-th of c equal candidates, r drawn at random.
     auto zufall = [&](int c, auto gleich) {
-        const int r = zufallsRang(random, c);
+        const int r = zufallsRang(random_, c);
         int gezaehlt = 0;
         for (int k = 1; k < i; ++k)
             if (gleich(k) && ++gezaehlt == r)
@@ -152,10 +136,7 @@ void Kol::hzugauswahl(std::int16_t i)
     else
         c = sicherste([](int) { return true; });
 
-    vonX = hzuege[c][0];
-    vonY = hzuege[c][1];
-    nachX = hzuege[c][2];
-    nachY = hzuege[c][3];
+    return hzuege_[c];
 }
 
 } // namespace kolvara

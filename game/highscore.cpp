@@ -53,13 +53,6 @@ void schreibeScoreliste(const std::string& datei, const Scoreliste& liste)
     file.close();
 }
 
-bool ergebnisWartet(Liste liste, const Kol& kol)
-{
-    if (liste == Liste::highf && kol.fuchs_null)
-        return false;
-    return kol.sw_spielende && kol.score > 0;
-}
-
 std::int16_t einfuegen(Scoreliste& liste, std::int16_t score, std::string_view siegText, double datum)
 {
     for (int i = 0; i < listenZeilen; ++i) {

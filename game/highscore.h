@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/kol.h"
 
 namespace kolvara {
+
+// The fox players' list and the hen players' list.
+enum class Liste { highf, highh };
 
 struct Scoresatz {
     double spielDatum = 0;                        // days since 30 December 1899
@@ -60,9 +62,6 @@ std::string_view bisNul(const std::array<std::uint8_t, N>& text)
         ++n;
     return {reinterpret_cast<const char*>(text.data()), n};
 }
-
-// Whether `kol` holds a finished game's result that waits for an entry in this list.
-bool ergebnisWartet(Liste liste, const Kol& kol);
 
 // Puts `score` above the first entry that it equals or exceeds; the rows below
 // move down and the old row 9 is dropped. The new entry gets the date, the

@@ -1,25 +1,61 @@
 // The state and the rules of one Kolvara game, as the main window `kol` owns
-// them. Every field and operation keeps the name the game gives it. Boards are
-// indexed [x][y]: x the column 0..6 from the left, y the row 0..6 from the top;
-// index 7 exists in both directions and is never used.
+// them: the live board `ps`, the figures and their images, the game record,
+// the result and the settings. Every field and operation keeps the name the
+// game gives it. Boards are indexed [x][y]: x the column 0..6 from the left, y
+// the row 0..6 from the top; index 7 exists in both directions and is never
+// used.
 //
-// The core drives the screen only through `Screen` and draws random numbers
-// only through `Random`. File errors are thrown as `FileError`; the window
-// shows them and ends the program.
+// One turn, the user playing the hens (PC = 0):
+// - The user drops hen 5, which stands on place 24, on place 17. The window
+//   calls platz_DragDrop(17, 5): the move fields vonX, vonY, nachX, nachY take
+//   the hen's place and the target, and korrekterZug decides whether the user
+//   may make that move.
+// - zug(true) makes it: the image takes the place (the user's own piece at
+//   once, every other glides), figurPlatz and ps follow, and a hen that ends
+//   in the goal area credits the last records (sanktion).
+// - endecheck(codeHenne) records the position (pstoSits), lets spielende
+//   decide whether the game is over, shows what punkte counts in panel 3 and,
+//   once the game has ended, runs beende: the end credits, the learning store
+//   (speichern), the statistics (statistik) and the high-score list of the
+//   user's side.
+// - The game going on, the drop makes the foxes' reply due: pcZug = 2.
+// - At the next tick Timer1_Timer takes the request and runs the computer
+//   fox's turn, berechneFuchs: the fox (Fuchsspieler, fox.h) plays on a copy
+//   of ps, asks the learning memory (erinnern) about its candidates and
+//   returns the moves it made; each is made on the board and the screen by
+//   zug(true). Then endecheck(codeFuchs) records the reply.
+// When the user plays the foxes, the reply is the hens' turn, berechneHennen:
+// first the must-jump rule (Sprungpflicht, mustjump.h) through sitsTopsfig or
+// fuchsEinsetzen, then the hens' search (Hennenspieler, hens.h), which tries
+// every hen step with the fox's simulated answer.
+//
+// The other windows read the public fields through accessors of the same
+// names and change the game only through einstellungenUebernehmen (the
+// settings dialog) and ergebnisAbholen (a high-score list). The core drives
+// the screen only through `Screen` and draws random numbers only through
+// `Random`. File errors are thrown as `FileError`; the window shows them and
+// ends the program.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "game/board.h"
+#include "game/fox.h"
+#include "game/hens.h"
 #include "game/learning.h"
-#include "game/types.h"
+#include "game/memory.h"
+#include "game/mustjump.h"
 #include "game/random.h"
 #include "game/screen.h"
+#include "game/settings.h"
+#include "game/types.h"
 
 namespace kolvara {
+
+class KolTestAccess;
 
 // Screen positions of the main window, in twips.
 int platzLeft(int n);
@@ -27,21 +63,17 @@ int platzTop(int n);
 int designLeft(int figur);
 int designTop(int figur);
 
-class Kol {
+// A finished game's result as a high-score list enters it.
+struct WartendesErgebnis {
+    std::int16_t score = 0;
+    std::string u_is_sieger;
+};
+
+class Kol : private Gedaechtnis {
 public:
     Kol(Screen& screen, Random& random);
 
-    // ---- Public fields: what the other windows read and write -------------
-    std::int16_t score = 0;
-    std::string u_is_sieger;
-    bool fuchs_null = false;
-    bool sw_spielende = false;
-    std::int16_t Lernmodus = 0;
-    std::int16_t PC = 0;        // 0 computer plays the foxes, 1 the hens, 2 both
-    std::int16_t Staerke = 0;   // strength 1..3 stored as 0..2
-    std::int16_t Einzelzug = 0;
-
-    // ---- Event handlers of the main window (game side) -------------------
+    // ---- Event handlers of the main window (game side)
     void Form_Load();
     void Neu_Click();
     void start_Click() { Neu_Click(); }
@@ -52,104 +84,50 @@ public:
     // The game side of a timer tick; the window stops and restarts the timer.
     void Timer1_Timer();
 
-    // ---- Everything below is private to the main window in the game's
-    // design. It is open so that the window and the tests can look at it.
+    // ---- What the other windows do to the game
+    // The settings dialog's "Übernehmen": the four settings take effect at
+    // once, are stored in "KV.INI" and shown in status-bar panels 1 and 2.
+    void einstellungenUebernehmen(const Einstellsatz& satz);
+    // A high-score list loads: when a finished game's result waits for an
+    // entry in it (points above 0, and for the fox list no end by the
+    // must-jump rule), the result, and the end of the game counts as handled.
+    std::optional<WartendesErgebnis> ergebnisAbholen(Liste liste);
 
-    // Board model and set-up
-    std::uint8_t codeLeer = 0, codeHenne = 0, codeFuchs = 0;
-    Brett ps{}, psfig{}, psProbe{}, pots{};
-    Brett beuteWert{}, hennenWert{}, fuchsWert{};
-    std::array<std::int16_t, 23> figurPlatz{};
+    // ---- The public fields, read by the other windows
+    std::int16_t score() const { return score_; }
+    const std::string& u_is_sieger() const { return u_is_sieger_; }
+    bool fuchs_null() const { return fuchs_null_; }
+    bool sw_spielende() const { return sw_spielende_; }
+    std::int16_t Lernmodus() const { return Lernmodus_; }
+    std::int16_t PC() const { return PC_; }           // 0 computer plays the foxes, 1 the hens, 2 both
+    std::int16_t Staerke() const { return Staerke_; } // strength 1..3 stored as 0..2
+    std::int16_t Einzelzug() const { return Einzelzug_; }
 
-    void init();
-    // Defined here, where every caller can inline them: the move search
-    // asks them most.
-    static bool korrekt(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b)
-    {
-        if (std::abs(a) + std::abs(b) == 0)
-            return false;
-        if (x + a < 0 || x + a > 6 || y + b < 0 || y + b > 6)
-            return false;
-        return geradeZahl(x) == geradeZahl(y) || a == 0 || b == 0;
-    }
-    static bool geradeZahl(std::int16_t x) { return x == 0 || x % 2 == 0; }
-    std::optional<std::int16_t> figur_index(std::int16_t wert) const;
+    // ---- The figure images as the screen shows them: Left, Top (twips), shown, drag mode
+    const std::array<std::int16_t, 22>& figurLeft() const { return figurLeft_; }
+    const std::array<std::int16_t, 22>& figurTop() const { return figurTop_; }
+    const std::array<bool, 22>& figurSichtbar() const { return figurSichtbar_; }
+    const std::array<std::int16_t, 22>& figurDragMode() const { return figurDragMode_; }
 
-    // Figure images as the screen shows them: Left, Top (twips), shown, drag mode.
-    std::array<std::int16_t, 22> figurLeft{}, figurTop{};
-    std::array<bool, 22> figurSichtbar{};
-    std::array<std::int16_t, 22> figurDragMode{};
+    // ---- The game's own state, to look at
+    const Brett& ps() const { return ps_; }
+    const std::array<std::int16_t, 23>& figurPlatz() const { return figurPlatz_; }
+    const std::array<Situation, 151>& sits() const { return sits_; }
+    std::int16_t zugnummer() const { return zugnummer_; }
+    // The move fields.
+    std::int16_t vonX() const { return vonX_; }
+    std::int16_t vonY() const { return vonY_; }
+    std::int16_t nachX() const { return nachX_; }
+    std::int16_t nachY() const { return nachY_; }
+    bool sprungAktiv() const { return sprungAktiv_; }
+    std::int16_t sprungX() const { return sprungX_; }
+    std::int16_t sprungY() const { return sprungY_; }
+    std::int16_t ergebnis() const { return ergebnis_; } // 0 running, 1 hens won, 2 foxes won, 3 draw
+    std::int16_t pcZug() const { return pcZug_; }       // 0 nothing due, 1 hens' move due, 2 foxes' move due
+    std::int16_t neueZuege() const { return neueZuege_; }
 
-    // Game record
-    std::array<Situation, 151> sits{};
-    std::int16_t zugnummer = 0;
-
-    static Schluessel schluessel(const Brett& feld);
-    void pstoSits();
-    void sanktion(int H, int F, int q);
-
-    // Moves
-    std::int16_t vonX = 0, vonY = 0, nachX = 0, nachY = 0;
-    bool sprungAktiv = false;
-    std::int16_t sprungX = 0, sprungY = 0;
-
-    bool korrekterZug(std::int16_t x, std::int16_t y, std::int16_t x1, std::int16_t y1) const;
-    void zug(bool normal);
-    void sperren(std::int16_t mode);
-
-    // End of the game
-    std::int16_t ergebnis = 0; // 0 running, 1 hens won, 2 foxes won, 3 draw
-
-    bool endecheck(std::int16_t figur);
-    void spielende(std::int16_t figur);
-    std::optional<std::int16_t> punkte();
-    void beende();
-
-    // Game flow
-    std::int16_t pcZug = 0; // 0 nothing due, 1 hens' move due, 2 foxes' move due
-
-    // Fox candidates: slot c at zugwert[5c .. 5c+4] = value, from x, from y, to x, to y
-    std::array<std::int16_t, 5> fuchsPos{};
-    std::array<std::int16_t, 81> zugwert{};
-
-    void initzugwert();
-    void scanfuchs(const Brett& Feld);
-    void scan(std::int16_t x, std::int16_t y, const Brett& Feld, std::int16_t i);
-    std::int16_t issprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b, const Brett& Feld) const;
-    std::int16_t is2sprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b, const Brett& Feld) const;
-    std::int16_t scanpots(std::int16_t z, const Brett& Feld);
-    bool zugDa(std::int16_t x, std::int16_t y, std::int16_t i);
-    void zugLeer(std::int16_t x, std::int16_t y, std::int16_t i, const Brett& Feld);
-
-    // Computer fox
-    void berechneFuchs(bool fiktiv, Brett& Feld);
-    bool zugAuswahl(bool fiktiv);
-    void psffigzug(std::int16_t i);
-    void trans(bool fiktiv);
-
-    // Computer hens: hstatus[k] = {P, S}, hzuege[k] = {from x, from y, to x, to y}
-    std::array<std::array<std::int16_t, 2>, 101> hstatus{};
-    std::array<std::array<std::int16_t, 4>, 101> hzuege{};
-
-    void berechneHennen();
-    void psTopsfig();
-    void hstatusScan(std::int16_t i);
-    std::int16_t hzugmoglich(std::int16_t x, std::int16_t y) const;
-    std::int16_t hbedroht(std::int16_t x, std::int16_t y) const;
-    void hzugauswahl(std::int16_t i);
-
-    // Must-jump rule
-    void sitsTopsfig();
-    bool isjump(std::int16_t x, std::int16_t y) const;
-    // The re-insertion of a parked fox, the first step of a hens' turn after a fox jump.
-    void fuchsEinsetzen();
-
-    // Learning memory
-    std::int16_t neueZuege = 0;
-    std::int16_t erinnern(const Brett& Feld, std::int16_t figur);
-    void speichern();
-    static Schluessel spiegel(const Schluessel& k);
-    LernDatei& lernDatei(); // the file of the current strength
+private:
+    friend class KolTestAccess;
 
     // A real computer turn, while it lasts: the learning files are compared
     // with the memory by the turn's first lookup only.
@@ -168,18 +146,85 @@ public:
     // benchmarks' reference that scans the file).
     using LernSuche = std::optional<Lernsatz> (*)(const std::string& datei, const Schluessel& k,
                                                   const Schluessel& m);
-    LernSuche lernSuche = nullptr;
+
+    // Board model and set-up
+    void init();
+    // Status-bar panels 1 and 2 for PC and Staerke; a value outside 0..2 leaves its panel.
+    void zeigeEinstellungen();
+    std::optional<std::int16_t> figur_index(std::int16_t wert) const;
+
+    // Game record
+    void pstoSits();
+    void sanktion(int H, int F, int q);
+
+    // Moves
+    void zugfelder(const Zug& z);
+    bool korrekterZug(std::int16_t x, std::int16_t y, std::int16_t x1, std::int16_t y1) const;
+    void zug(bool normal);
+    void sperren(std::int16_t mode);
+
+    // End of the game
+    bool endecheck(std::int16_t figur);
+    void spielende(std::int16_t figur);
+    std::optional<std::int16_t> punkte();
+    void beende();
+
+    // The computer fox's real turn, berechneFuchs(False, ps): the fox plays on
+    // a copy of ps, and each of its moves is made on the board and the screen.
+    void berechneFuchs();
+    // The computer hens' turn: the must-jump rule, then the hens' search on
+    // the live board and the move it chose.
+    void berechneHennen();
+    // The must-jump rule's check: a fox that could have jumped is parked, or
+    // the game ends when a fox is parked already.
+    void sitsTopsfig();
+    // The re-insertion of a parked fox, the first step of a hens' turn after a fox jump.
+    void fuchsEinsetzen();
+
+    // Learning memory
+    std::int16_t erinnern(const Brett& Feld, std::int16_t figur) override;
+    void speichern();
+    LernDatei& lernDatei(); // the file of the current strength
 
     // Statistics
     void statistik();
     void spielGezaehlt(); // counting a started game
 
-    Screen& screen;
-    Random& random;
+    Screen& screen_;
+    Random& random_;
 
-private:
+    // The public fields
+    std::int16_t score_ = 0;
+    std::string u_is_sieger_;
+    bool fuchs_null_ = false;
+    bool sw_spielende_ = false;
+    std::int16_t Lernmodus_ = 0;
+    std::int16_t PC_ = 0;
+    std::int16_t Staerke_ = 0;
+    std::int16_t Einzelzug_ = 0;
+
+    Brett ps_{};
+    Wertetafeln tafeln_;
+    std::array<std::int16_t, 23> figurPlatz_{};
+    std::array<std::int16_t, 22> figurLeft_{}, figurTop_{};
+    std::array<bool, 22> figurSichtbar_{};
+    std::array<std::int16_t, 22> figurDragMode_{};
+    std::array<Situation, 151> sits_{};
+    std::int16_t zugnummer_ = 0;
+    std::int16_t vonX_ = 0, vonY_ = 0, nachX_ = 0, nachY_ = 0;
+    bool sprungAktiv_ = false;
+    std::int16_t sprungX_ = 0, sprungY_ = 0;
+    std::int16_t ergebnis_ = 0;
+    std::int16_t pcZug_ = 0;
+    std::int16_t neueZuege_ = 0;
+
     LernDatei kv2_{"KV2.DAT"};
     LernDatei kv3_{"KV3.DAT"};
+    LernSuche lernSuche_ = nullptr;
+
+    Fuchsspieler fuchs_;
+    Hennenspieler hennen_;
+    Sprungpflicht sprungpflicht_;
 };
 
 } // namespace kolvara

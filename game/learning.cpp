@@ -1,5 +1,4 @@
-// The learning memory: looking up a position's credit and merging a finished
-// game into the learning file of the current strength.
+// A learning file in memory: lookups and the merge of a game's records.
 #include "game/learning.h"
 
 #include <sys/resource.h>
@@ -10,7 +9,7 @@
 #include <cstring>
 #include <new>
 
-#include "game/kol.h"
+#include "game/position_key.h"
 #include "game/recordfile.h"
 
 namespace kolvara {
@@ -175,7 +174,7 @@ void LernDatei::einfuegen(std::uint32_t r)
         indexAufbauen(r, std::max<std::size_t>(index_.size() * 2, indexGroesse(1)));
     Schluessel k;
     std::memcpy(k.data(), satz(r), 11);
-    const Schluessel m = Kol::spiegel(k);
+    const Schluessel m = spiegel(k);
     const std::size_t maske = index_.size() - 1;
     std::size_t i = streuwert(k.data(), m.data()) & maske;
     for (; index_[i] != frei; i = (i + 1) & maske)
@@ -290,7 +289,7 @@ std::int16_t LernDatei::merge(const Situation* sits, int count)
         for (int i = 0; i < count; ++i) {
             const Schluessel& k = sits[i].pos;
             std::uint8_t neuer[lernsatzLaenge];
-            if (const auto r = erster(k, Kol::spiegel(k))) {
+            if (const auto r = erster(k, spiegel(k))) {
                 std::uint8_t* p = satz(*r);
                 std::memcpy(neuer, p, lernsatzLaenge);
                 putI16(neuer + 11, saettigen(getI16(p + 11) + sits[i].wertF));
@@ -319,45 +318,6 @@ std::int16_t LernDatei::merge(const Situation* sits, int count)
     // A new lease, so that the next turn finds the file as it was left here.
     ansehen();
     return neu;
-}
-
-Kol::LernZug::LernZug(Kol& kol) : kol_(kol)
-{
-    kol_.kv2_.zugBeginn();
-    kol_.kv3_.zugBeginn();
-}
-
-Kol::LernZug::~LernZug()
-{
-    kol_.kv2_.zugEnde();
-    kol_.kv3_.zugEnde();
-}
-
-std::int16_t Kol::erinnern(const Brett& Feld, std::int16_t figur)
-{
-    const Schluessel k = schluessel(Feld);
-    std::int16_t c = 0;
-    if (Staerke >= 1) {
-        const Schluessel m = spiegel(k);
-        const auto satz = lernSuche ? lernSuche(lernDatei().name(), k, m) : lernDatei().suche(k, m);
-        if (satz)
-            c = figur == codeHenne ? satz->wertH : satz->wertF;
-    }
-    for (int j = 1; j <= 6; ++j)
-        if (zugnummer >= j && sits[static_cast<std::size_t>(zugnummer - j)].pos == k)
-            c = -500;
-    return c;
-}
-
-void Kol::speichern()
-{
-    neueZuege = 0;
-    neueZuege = lernDatei().merge(sits.data(), zugnummer);
-}
-
-LernDatei& Kol::lernDatei()
-{
-    return Staerke == 1 ? kv2_ : kv3_;
 }
 
 } // namespace kolvara

@@ -1,6 +1,4 @@
-// The must-jump rule: a fox that could have jumped and stepped instead is
-// parked on place 0 until the next fox jump; a second offence ends the game.
-#include "game/kol.h"
+#include "game/mustjump.h"
 
 namespace kolvara {
 
@@ -18,46 +16,37 @@ bool geparkt(Platz p) { return p.x == 0 && p.y == 0; }
 
 } // namespace
 
-void Kol::fuchsEinsetzen()
+std::optional<Zug> Sprungpflicht::fuchsEinsetzen(const Brett& ps, const Schluessel& letzte) const
 {
-    const Schluessel& letzte = sits[static_cast<std::size_t>(zugnummer - 1)].pos;
     if (!geparkt(ersterFuchs(letzte)) && !geparkt(zweiterFuchs(letzte)))
-        return;
-    // The first empty place, column by column, of rows 2 to 6.
+        return std::nullopt;
     for (std::int16_t x = 0; x <= 6; ++x)
         for (std::int16_t y = 2; y <= 6; ++y)
-            if (ps[x][y] == codeLeer) {
-                vonX = 0;
-                vonY = 0;
-                nachX = x;
-                nachY = y;
-                screen.message("Der ausgeschlossene Fuchs wird wieder eingesetzt");
-                zug(false);
-                return;
-            }
+            if (ps[x][y] == codeLeer)
+                return Zug{0, 0, x, y};
+    return std::nullopt;
 }
 
-void Kol::sitsTopsfig()
+std::optional<Sprungpflicht::Verstoss> Sprungpflicht::sitsTopsfig(const Brett& ps, const Schluessel& vorher,
+                                                                  const Schluessel& letzte)
 {
     for (int x = 0; x <= 6; ++x)
         for (int y = 0; y <= 6; ++y)
-            psfig[x][y] = ps[x][y] == codeFuchs ? codeLeer : ps[x][y];
+            psfig_[x][y] = ps[x][y] == codeFuchs ? codeLeer : ps[x][y];
 
     // The foxes where they stood before the fox's last move.
-    const Schluessel& vorher = sits[static_cast<std::size_t>(zugnummer - 2)].pos;
     const Platz a = ersterFuchs(vorher);
     const Platz b = zweiterFuchs(vorher);
     const bool einFuchs = geparkt(a) || geparkt(b);
-    psfig[a.x][a.y] = codeFuchs;
-    psfig[b.x][b.y] = codeFuchs;
+    psfig_[a.x][a.y] = codeFuchs;
+    psfig_[b.x][b.y] = codeFuchs;
 
     const bool jA = isjump(a.x, a.y);
     const bool jB = isjump(b.x, b.y);
     if (!jA && !jB)
-        return;
+        return std::nullopt;
 
     // The fox to take off stands in the latest key in the slot of the fox that could have jumped.
-    const Schluessel& letzte = sits[static_cast<std::size_t>(zugnummer - 1)].pos;
     const Platz a2 = ersterFuchs(letzte);
     const Platz b2 = zweiterFuchs(letzte);
     Platz weg = a2;
@@ -65,33 +54,15 @@ void Kol::sitsTopsfig()
         weg = b2;
     else if (jA && jB && b2.y < a2.y)
         weg = b2;
-    vonX = weg.x;
-    vonY = weg.y;
-    nachX = 0;
-    nachY = 0;
-
-    screen.message("Der Fuchs hätte springen können. Bis zum nächsten Sprung wird er vom Feld genommen.");
-    if (!einFuchs) {
-        zug(false);
-    } else {
-        fuchs_null = true;
-        endecheck(codeFuchs);
-    }
+    return Verstoss{Zug{weg.x, weg.y, 0, 0}, einFuchs};
 }
 
-bool Kol::isjump(std::int16_t x, std::int16_t y) const
+bool Sprungpflicht::isjump(std::int16_t x, std::int16_t y) const
 {
     for (int a = -1; a <= 1; ++a)
-        for (int b = -1; b <= 1; ++b) {
-            const int zx = x + 2 * a;
-            const int zy = y + 2 * b;
-            if (zx < 0 || zx > 6 || zy < 0 || zy > 6)
-                continue;
-            if (!(geradeZahl(x) == geradeZahl(y) || a == 0 || b == 0))
-                continue;
-            if (psfig[x + a][y + b] == codeHenne && psfig[zx][zy] == codeLeer)
+        for (int b = -1; b <= 1; ++b)
+            if (sprungFrei(psfig_, x, y, a, b))
                 return true;
-        }
     return false;
 }
 

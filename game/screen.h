@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "game/highscore.h"
+
 namespace kolvara {
 
 enum class Label { f_zug, h_zug, speichern_msg, spr_msg };
-enum class Liste { highf, highh };
 
 class Screen {
 public:

@@ -1,7 +1,7 @@
 #include "game/statistics.h"
 
-#include "game/kol.h"
 #include "game/recordfile.h"
+#include "game/types.h"
 
 namespace kolvara {
 
@@ -45,11 +45,7 @@ StatistikSatz leseStatistik()
     return entpackeStatistik(buf);
 }
 
-namespace {
-
-// Reads record 1, lets `aendern` change it and saves it back, all within one
-// open of the file.
-template <class F> void aendereStatistik(F aendern)
+void aendereStatistik(const std::function<void(StatistikSatz&)>& aendern)
 {
     RecordFile file(statistikDatei, statistikLaenge);
     std::uint8_t buf[statistikLaenge];
@@ -61,36 +57,36 @@ template <class F> void aendereStatistik(F aendern)
     file.close();
 }
 
+namespace {
+
 std::int16_t eins(std::int16_t zaehler) { return i16(zaehler + 1); }
 
 } // namespace
 
-void Kol::statistik()
+void zaehleStart(StatistikSatz& s)
 {
-    aendereStatistik([this](StatistikSatz& s) {
-        s.abgeschlossen = eins(s.abgeschlossen);
-        if (Lernmodus == 1) {
-            s.lernSpiele = eins(s.lernSpiele);
-            s.bewerteteZuege = i16(s.bewerteteZuege + neueZuege);
-            s.letzteNeueZuege = neueZuege;
-        }
-        const int st = Staerke;
-        if (st < 0 || st > 2)
-            return;
-        if ((PC == 0 || PC == 2) && ergebnis == 2)
-            s.pcFuchsSiege[st] = eins(s.pcFuchsSiege[st]);
-        if (PC == 0 && ergebnis == 1)
-            s.userHennenSiege[st] = eins(s.userHennenSiege[st]);
-        if ((PC == 1 || PC == 2) && ergebnis == 1)
-            s.pcHennenSiege[st] = eins(s.pcHennenSiege[st]);
-        if (PC == 1 && ergebnis == 2)
-            s.userFuchsSiege[st] = eins(s.userFuchsSiege[st]);
-    });
+    s.gestartet = eins(s.gestartet);
 }
 
-void Kol::spielGezaehlt()
+void zaehleAbschluss(StatistikSatz& s, const Spielabschluss& a)
 {
-    aendereStatistik([](StatistikSatz& s) { s.gestartet = eins(s.gestartet); });
+    s.abgeschlossen = eins(s.abgeschlossen);
+    if (a.Lernmodus == 1) {
+        s.lernSpiele = eins(s.lernSpiele);
+        s.bewerteteZuege = i16(s.bewerteteZuege + a.neueZuege);
+        s.letzteNeueZuege = a.neueZuege;
+    }
+    const int st = a.Staerke;
+    if (st < 0 || st > 2)
+        return;
+    if ((a.PC == 0 || a.PC == 2) && a.ergebnis == 2)
+        s.pcFuchsSiege[st] = eins(s.pcFuchsSiege[st]);
+    if (a.PC == 0 && a.ergebnis == 1)
+        s.userHennenSiege[st] = eins(s.userHennenSiege[st]);
+    if ((a.PC == 1 || a.PC == 2) && a.ergebnis == 1)
+        s.pcHennenSiege[st] = eins(s.pcHennenSiege[st]);
+    if (a.PC == 1 && a.ergebnis == 2)
+        s.userFuchsSiege[st] = eins(s.userFuchsSiege[st]);
 }
 
 } // namespace kolvara

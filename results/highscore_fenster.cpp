@@ -198,11 +198,9 @@ void HighscoreFenster::anzeigen(Kol& kol)
 {
     for (int r = 0; r < listenZeilen; ++r)
         zeigeZeile(r);
-    if (ergebnisWartet(art_, kol)) {
-        einfuegen(kol.score, kol.u_is_sieger);
-        // Cleared also when the score found no place: the result is gone then.
-        kol.sw_spielende = false;
-    }
+    // Taken also when the score finds no place: the result is gone then.
+    if (const auto ergebnis = kol.ergebnisAbholen(art_))
+        einfuegen(ergebnis->score, ergebnis->u_is_sieger);
 }
 
 void HighscoreFenster::einfuegen(std::int16_t punkte, const std::string& siegText)

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "game/kol.h"
+#include "game/position_key.h"
 #include "game/recordfile.h"
 #include "game/settings.h"
 #include "game/statistics.h"
@@ -59,8 +60,8 @@ bool henneKannZiehen(const Kol& kol)
         for (std::int16_t b = 0; b <= 6; ++b)
             for (std::int16_t da = -1; da <= 1; ++da)
                 for (std::int16_t db = -1; db <= 0; ++db)
-                    if (Kol::korrekt(a, b, da, db) && kol.ps[a][b] == kol.codeHenne &&
-                        kol.ps[a + da][b + db] == kol.codeLeer)
+                    if (korrekt(a, b, da, db) && kol.ps()[a][b] == codeHenne &&
+                        kol.ps()[a + da][b + db] == codeLeer)
                         return true;
     return false;
 }
@@ -78,10 +79,10 @@ public:
     void message(const std::string& t) override { meldungen.push_back(t); }
     void showLabel(Label l, bool sichtbar) override
     {
-        if (l != Label::h_zug || sichtbar || kol->fuchs_null)
+        if (l != Label::h_zug || sichtbar || kol->fuchs_null())
             return;
         ++hennenZuege;
-        if (kol->nachX == 0 && kol->nachY == 0) {
+        if (kol->nachX() == 0 && kol->nachY() == 0) {
             ++ohneZug;
             if (henneKannZiehen(*kol))
                 ++ohneZugObwohlMoeglich;
@@ -112,10 +113,10 @@ struct LernModell {
     {
         auto satt = [](int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); };
         int neu = 0;
-        for (int i = 0; i < kol.zugnummer; ++i) {
-            const Situation& s = kol.sits[static_cast<std::size_t>(i)];
+        for (int i = 0; i < kol.zugnummer(); ++i) {
+            const Situation& s = kol.sits()[static_cast<std::size_t>(i)];
             auto a = erster.find(text(s.pos));
-            auto b = erster.find(text(Kol::spiegel(s.pos)));
+            auto b = erster.find(text(spiegel(s.pos)));
             if (a != erster.end() || b != erster.end()) {
                 const std::size_t r = std::min(a != erster.end() ? a->second : SIZE_MAX,
                                                b != erster.end() ? b->second : SIZE_MAX);
@@ -153,7 +154,7 @@ struct LernModell {
                 return datei + ": record " + std::to_string(r + 1) + " differs from what the games stored";
             Schluessel k;
             std::memcpy(k.data(), p, 11);
-            if (gesehen.count(text(k)) || gesehen.count(text(Kol::spiegel(k))))
+            if (gesehen.count(text(k)) || gesehen.count(text(spiegel(k))))
                 return datei + ": record " + std::to_string(r + 1) + " repeats a key or its mirror";
             gesehen.insert(text(k));
         }
@@ -213,40 +214,40 @@ int main(int argc, char** argv)
 
         kol.Neu_Click();
 
-        if (kol.ergebnis < 1 || kol.ergebnis > 3)
-            falsch(g, "the game did not end, ergebnis " + std::to_string(kol.ergebnis));
-        if (kol.zugnummer < 1 || kol.zugnummer > 149)
-            falsch(g, "zugnummer " + std::to_string(kol.zugnummer));
-        if (kol.Staerke != staerke || kol.PC != 2 || kol.Lernmodus != 1)
+        if (kol.ergebnis() < 1 || kol.ergebnis() > 3)
+            falsch(g, "the game did not end, ergebnis " + std::to_string(kol.ergebnis()));
+        if (kol.zugnummer() < 1 || kol.zugnummer() > 149)
+            falsch(g, "zugnummer " + std::to_string(kol.zugnummer()));
+        if (kol.Staerke() != staerke || kol.PC() != 2 || kol.Lernmodus() != 1)
             falsch(g, "the settings were not taken from the settings file");
 
         // Why it ended.
         std::string grund;
         const std::string letzte = screen.meldungen.empty() ? "" : screen.meldungen.back();
-        if (kol.fuchs_null)
+        if (kol.fuchs_null())
             grund = "draw: the must-jump rule";
-        else if (kol.zugnummer == 149 && kol.ergebnis == 3 && letzte.rfind("Remis", 0) != 0)
+        else if (kol.zugnummer() == 149 && kol.ergebnis() == 3 && letzte.rfind("Remis", 0) != 0)
             grund = "draw: 149 positions";
-        else if (kol.ergebnis == 3)
+        else if (kol.ergebnis() == 3)
             grund = "draw: the foxes could not move";
-        else if (kol.ergebnis == 1)
+        else if (kol.ergebnis() == 1)
             grund = "hens: goal area filled";
         else if (letzte == "Der Fuchs hat gewonnen")
             grund = "foxes: the hens could not move";
         else
             grund = "foxes: fewer than nine hens";
         ++ergebnisse[grund];
-        (kol.ergebnis == 1 ? hennen : kol.ergebnis == 2 ? fuechse : remis)++;
-        if (kol.zugnummer > laengstes) {
-            laengstes = kol.zugnummer;
+        (kol.ergebnis() == 1 ? hennen : kol.ergebnis() == 2 ? fuechse : remis)++;
+        if (kol.zugnummer() > laengstes) {
+            laengstes = kol.zugnummer();
             laengstesNr = g;
         }
 
         // The learning file of this strength took the game, the other none of it.
         LernModell& m = staerke == 1 ? kv2 : kv3;
         const int neu = m.merge(kol);
-        if (kol.neueZuege != neu)
-            falsch(g, "neueZuege " + std::to_string(kol.neueZuege) + ", expected " + std::to_string(neu));
+        if (kol.neueZuege() != neu)
+            falsch(g, "neueZuege " + std::to_string(kol.neueZuege()) + ", expected " + std::to_string(neu));
         neueSaetze += neu;
         const bool ganz = g % 100 == 0 || g == spiele;
         for (const LernModell* l : {&kv2, &kv3})
@@ -254,15 +255,15 @@ int main(int argc, char** argv)
                 falsch(g, f);
 
         // The statistics counted this game, and only this one.
-        const int s = kol.Staerke;
+        const int s = kol.Staerke();
         stat.gestartet = plus(stat.gestartet, 1);
         stat.abgeschlossen = plus(stat.abgeschlossen, 1);
         stat.lernSpiele = plus(stat.lernSpiele, 1);
         stat.bewerteteZuege = plus(stat.bewerteteZuege, neu);
         stat.letzteNeueZuege = static_cast<std::int16_t>(neu);
-        if (kol.ergebnis == 2)
+        if (kol.ergebnis() == 2)
             stat.pcFuchsSiege[static_cast<std::size_t>(s)] = plus(stat.pcFuchsSiege[static_cast<std::size_t>(s)], 1);
-        if (kol.ergebnis == 1)
+        if (kol.ergebnis() == 1)
             stat.pcHennenSiege[static_cast<std::size_t>(s)] = plus(stat.pcHennenSiege[static_cast<std::size_t>(s)], 1);
         std::uint8_t soll[statistikLaenge], ist[statistikLaenge];
         packeStatistik(stat, soll);

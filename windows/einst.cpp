@@ -135,10 +135,10 @@ Einst::Einst(Kol& kol, QWidget* parent)
 void Einst::Form_Load()
 {
     // An index outside the list selects no item.
-    pc_spielt_->setCurrentIndex(kol_.PC);
-    Staerke_->setCurrentIndex(kol_.Staerke);
-    Lernen_->setValue(kol_.Lernmodus);
-    Einzelzug_->setValue(kol_.Einzelzug);
+    pc_spielt_->setCurrentIndex(kol_.PC());
+    Staerke_->setCurrentIndex(kol_.Staerke());
+    Lernen_->setValue(kol_.Lernmodus());
+    Einzelzug_->setValue(kol_.Einzelzug());
     ausgleich();
 }
 
@@ -155,19 +155,14 @@ void Einst::ausgleich()
 
 void Einst::ok_Click()
 {
-    kol_.PC = static_cast<std::int16_t>(pc_spielt_->currentIndex());
-    kol_.Staerke = static_cast<std::int16_t>(Staerke_->currentIndex());
-    kol_.Lernmodus = static_cast<std::int16_t>(Lernen_->value());
-    kol_.Einzelzug = static_cast<std::int16_t>(Einzelzug_->value());
     try {
-        schreibeEinstellungen({kol_.PC, kol_.Staerke, kol_.Lernmodus, kol_.Einzelzug});
+        kol_.einstellungenUebernehmen({static_cast<std::int16_t>(pc_spielt_->currentIndex()),
+                                       static_cast<std::int16_t>(Staerke_->currentIndex()),
+                                       static_cast<std::int16_t>(Lernen_->value()),
+                                       static_cast<std::int16_t>(Einzelzug_->value())});
     } catch (const FileError& fehler) {
         dateiFehler(fehler);
     }
-    if (auto text = panelPC(kol_.PC))
-        kol_.screen.setPanel(1, *text);
-    if (auto text = panelStaerke(kol_.Staerke))
-        kol_.screen.setPanel(2, *text);
     close();
 }
 

@@ -34,9 +34,9 @@ KolWindow::KolWindow()
     resize(Spielfeld::breite, menuBar()->sizeHint().height() + Spielfeld::hoehe);
 
     for (int i = 0; i < 22; ++i) {
-        spielfeld_->placeFigure(i, kol_.figurLeft[i], kol_.figurTop[i]);
-        spielfeld_->showFigure(i, kol_.figurSichtbar[i]);
-        spielfeld_->figur(i)->setDragMode(kol_.figurDragMode[i]);
+        spielfeld_->placeFigure(i, kol_.figurLeft()[i], kol_.figurTop()[i]);
+        spielfeld_->showFigure(i, kol_.figurSichtbar()[i]);
+        spielfeld_->figur(i)->setDragMode(kol_.figurDragMode()[i]);
     }
     connect(spielfeld_, &Spielfeld::platzDragDrop, this, &KolWindow::platz_DragDrop);
     connect(spielfeld_, &Spielfeld::figurMouseDown, this, &KolWindow::figur_MouseDown);

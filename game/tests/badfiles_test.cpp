@@ -193,7 +193,7 @@ public:
     std::string gelesen(const Bytes& inhalt) const override { return text(gepolstert(inhalt, 34)); }
     std::string schreibe(Kol& kol, const Bytes&) const override
     {
-        kol.spielGezaehlt();
+        intern::spielGezaehlt(kol);
         return {};
     }
     std::pair<Bytes, std::string> geschrieben(const Bytes& inhalt) const override
@@ -235,10 +235,10 @@ public:
 
     std::string lies(Kol& kol, const Bytes& inhalt) const override
     {
-        kol.Staerke = staerke_;
+        intern::Staerke(kol) = staerke_;
         std::string s;
         for (const Schluessel& k : proben(inhalt)) {
-            const auto satz = kol.lernDatei().suche(k, Kol::spiegel(k));
+            const auto satz = intern::lernDatei(kol).suche(k, spiegel(k));
             s += satz ? hex(satz->pos.data(), 11) + ' ' + std::to_string(satz->wertF) + ' ' +
                             std::to_string(satz->wertH)
                       : std::string("-");
@@ -251,7 +251,7 @@ public:
         const std::size_t n = inhalt.size() / 15;
         std::string s;
         for (const Schluessel& k : proben(inhalt)) {
-            const Schluessel m = Kol::spiegel(k);
+            const Schluessel m = spiegel(k);
             std::size_t r = 0;
             while (r < n && !gleich(&inhalt[15 * r], k) && !gleich(&inhalt[15 * r], m))
                 ++r;
@@ -265,13 +265,13 @@ public:
 
     std::string schreibe(Kol& kol, const Bytes& inhalt) const override
     {
-        kol.Staerke = staerke_;
+        intern::Staerke(kol) = staerke_;
         const std::vector<Situation> sits = spiel(inhalt);
-        std::copy(sits.begin(), sits.end(), kol.sits.begin());
-        kol.zugnummer = static_cast<std::int16_t>(sits.size());
-        kol.neueZuege = -1;
-        kol.speichern();
-        return "neueZuege " + std::to_string(kol.neueZuege);
+        std::copy(sits.begin(), sits.end(), intern::sits(kol).begin());
+        intern::zugnummer(kol) = static_cast<std::int16_t>(sits.size());
+        intern::neueZuege(kol) = -1;
+        intern::speichern(kol);
+        return "neueZuege " + std::to_string(kol.neueZuege());
     }
     std::pair<Bytes, std::string> geschrieben(const Bytes& inhalt) const override
     {
@@ -282,7 +282,7 @@ public:
         std::size_t n = inhalt.size() / 15;
         int neu = 0;
         for (const Situation& s : spiel(inhalt)) {
-            const Schluessel m = Kol::spiegel(s.pos);
+            const Schluessel m = spiegel(s.pos);
             std::size_t r = 0;
             while (r < n && !gleich(&datei[15 * r], s.pos) && !gleich(&datei[15 * r], m))
                 ++r;
@@ -319,7 +319,7 @@ private:
             if (r < n)
                 k.push_back(schluesselAus(&inhalt[15 * r]));
         if (n > 1)
-            k.push_back(Kol::spiegel(schluesselAus(&inhalt[15])));
+            k.push_back(spiegel(schluesselAus(&inhalt[15])));
         if (inhalt.size() - 15 * n >= 11)
             k.push_back(schluesselAus(&inhalt[15 * n]));
         k.push_back(schluesselAus("NNNNNNNNNNN"));
@@ -335,9 +335,9 @@ private:
         const Schluessel neu = schluesselAus("PPPPPPPBCDE");
         std::vector<Situation> s;
         s.push_back({n > 0 ? schluesselAus(&inhalt[0]) : neu, 3, -3, 0});
-        s.push_back({n > 1 ? Kol::spiegel(schluesselAus(&inhalt[15])) : neu, 30000, -30000, 0});
+        s.push_back({n > 1 ? spiegel(schluesselAus(&inhalt[15])) : neu, 30000, -30000, 0});
         s.push_back({neu, 1, 2, 0});
-        s.push_back({Kol::spiegel(neu), -32768, 32767, 1});
+        s.push_back({spiegel(neu), -32768, 32767, 1});
         s.push_back({neu, -32768, 32767, 0});
         if (inhalt.size() - 15 * n >= 11)
             s.push_back({schluesselAus(&inhalt[15 * n]), 5, 5, 0});

@@ -82,7 +82,7 @@ Fall statistikFall()
         le16(anfang, static_cast<std::int16_t>(1000 + 100 * i));
     for (std::uint8_t b : {0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6})
         anfang.push_back(b);
-    return {"Statistics", statistikDatei, anfang, [](Kol& kol, std::uint64_t) { kol.spielGezaehlt(); },
+    return {"Statistics", statistikDatei, anfang, [](Kol& kol, std::uint64_t) { intern::spielGezaehlt(kol); },
             [anfang](std::uint64_t n) {
                 Bytes b = anfang;
                 const auto g = static_cast<std::uint16_t>(b[28] | (b[29] << 8));

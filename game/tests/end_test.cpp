@@ -6,81 +6,98 @@
 namespace kolvara::test {
 namespace {
 
-constexpr int P(int x, int y) { return 7 * y + x; }
-
-const std::vector<int> goalPlaces = {P(2, 0), P(3, 0), P(4, 0), P(2, 1), P(3, 1), P(4, 1), P(2, 2), P(3, 2), P(4, 2)};
-
-std::vector<int> plus(std::vector<int> a, const std::vector<int>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// Eleven hens, nine of them filling the goal area.
-const std::vector<int> zielVoll = plus(goalPlaces, {P(2, 3), P(4, 3)});
-// Eight hens, none in the goal area.
-const std::vector<int> achtHennen = {P(0, 3), P(1, 3), P(2, 3), P(3, 3), P(4, 3), P(5, 3), P(6, 3), P(0, 4)};
-// Twelve hens, three in the goal area: the game goes on.
-const std::vector<int> laufend = {P(2, 0), P(3, 0), P(4, 0), P(0, 3), P(1, 3), P(2, 3),
-                                  P(3, 3), P(4, 3), P(5, 3), P(6, 3), P(0, 4), P(1, 4)};
-const std::vector<int> fuechse = {P(0, 2), P(6, 2)};
+// The foxes on the outer ends of row 2 and
+// nine hens filling the goal area, no other;
+constexpr Bild nurZiel = {
+    "  HHH  ",
+    "  HHH  ",
+    "F.HHH.F",
+    ".......",
+    ".......",
+    "  ...  ",
+    "  ...  ",
+};
+// eleven hens, nine of them filling the goal area;
+constexpr Bild zielVoll = {
+    "  HHH  ",
+    "  HHH  ",
+    "F.HHH.F",
+    "..H.H..",
+    ".......",
+    "  ...  ",
+    "  ...  ",
+};
+// eight hens, none in the goal area;
+constexpr Bild achtHennen = {
+    "  ...  ",
+    "  ...  ",
+    "F.....F",
+    "HHHHHHH",
+    "H......",
+    "  ...  ",
+    "  ...  ",
+};
+// twelve hens, three in the goal area: the game goes on.
+constexpr Bild laufend = {
+    "  HHH  ",
+    "  ...  ",
+    "F.....F",
+    "HHHHHHH",
+    "HH.....",
+    "  ...  ",
+    "  ...  ",
+};
 
 class End : public MitKol {
 protected:
     void SetUp() override
     {
         MitKol::SetUp();
-        kol.init();
-        kol.sperren(1);
+        intern::init(kol);
+        intern::sperren(kol, 1);
         screen.clear();
     }
-    // A move was made (the move fields name it) and left the given hens.
-    void nachZug(const std::vector<int>& hennen)
+    // A move was made (the move fields name it) and left this position.
+    void nachZug(const Bild& bild)
     {
-        aufstellen(kol, fuechse, hennen);
-        kol.vonX = 3;
-        kol.vonY = 4;
-        kol.nachX = 3;
-        kol.nachY = 3;
+        aufstellen(kol, bild);
+        intern::zugfelder(kol, {3, 4, 3, 3});
     }
     // The side to move found no move.
-    void keinZug(const std::vector<int>& hennen)
+    void keinZug(const Bild& bild)
     {
-        aufstellen(kol, fuechse, hennen);
-        kol.vonX = 1;
-        kol.vonY = 1;
-        kol.nachX = 0;
-        kol.nachY = 0;
+        aufstellen(kol, bild);
+        intern::zugfelder(kol, {1, 1, 0, 0});
     }
     bool alleGesperrt() const
     {
         for (int i = 0; i < 22; ++i)
-            if (kol.figurDragMode[i] != 0 || screen.figur[i].dragMode != 0)
+            if (kol.figurDragMode()[i] != 0 || screen.figur[i].dragMode != 0)
                 return false;
         return true;
     }
     bool alleFrei() const
     {
         for (int i = 0; i < 22; ++i)
-            if (kol.figurDragMode[i] != 1)
+            if (kol.figurDragMode()[i] != 1)
                 return false;
         return true;
     }
     // Records 0 .. n-1 with distinct credits, to see what the end adds.
     void stellungen(int n)
     {
-        kol.zugnummer = static_cast<std::int16_t>(n);
+        intern::zugnummer(kol) = static_cast<std::int16_t>(n);
         for (int r = 0; r < 151; ++r) {
-            kol.sits[r].wertF = static_cast<std::int16_t>(r);
-            kol.sits[r].wertH = static_cast<std::int16_t>(10 * r);
+            intern::sits(kol)[r].wertF = static_cast<std::int16_t>(r);
+            intern::sits(kol)[r].wertH = static_cast<std::int16_t>(10 * r);
         }
     }
     void erwarteEndGutschrift(int bis, int H, int F)
     {
         for (int r = 0; r < 151; ++r) {
             const bool dabei = r < bis;
-            EXPECT_EQ(kol.sits[r].wertF, r + (dabei ? F : 0)) << "record " << r;
-            EXPECT_EQ(kol.sits[r].wertH, 10 * r + (dabei ? H : 0)) << "record " << r;
+            EXPECT_EQ(kol.sits()[r].wertF, r + (dabei ? F : 0)) << "record " << r;
+            EXPECT_EQ(kol.sits()[r].wertH, 10 * r + (dabei ? H : 0)) << "record " << r;
         }
     }
 };
@@ -88,7 +105,7 @@ protected:
 struct EndeFall {
     const char* name;
     std::int16_t pc;
-    const std::vector<int>* hennen;
+    const Bild* bild;
     bool keinZug;
     int figur; // the side passed: 2 hens, 3 foxes
     std::vector<std::string> meldungen;
@@ -101,16 +118,16 @@ class Spielende : public End, public ::testing::WithParamInterface<EndeFall> {};
 TEST_P(Spielende, DecidesShowsLocksAndNamesTheWinner)
 {
     const EndeFall& f = GetParam();
-    kol.PC = f.pc;
+    intern::PC(kol) = f.pc;
     if (f.keinZug)
-        keinZug(*f.hennen);
+        keinZug(*f.bild);
     else
-        nachZug(*f.hennen);
-    kol.ergebnis = 2; // every decision starts from 0
-    kol.spielende(static_cast<std::int16_t>(f.figur));
+        nachZug(*f.bild);
+    intern::ergebnis(kol) = 2; // every decision starts from 0
+    intern::spielende(kol, static_cast<std::int16_t>(f.figur));
     EXPECT_EQ(screen.messages, f.meldungen);
-    EXPECT_EQ(kol.ergebnis, f.ergebnis);
-    EXPECT_EQ(kol.u_is_sieger, f.sieger);
+    EXPECT_EQ(kol.ergebnis(), f.ergebnis);
+    EXPECT_EQ(kol.u_is_sieger(), f.sieger);
     if (f.meldungen.empty())
         EXPECT_TRUE(alleFrei());
     else
@@ -148,22 +165,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(End, OnlyBothMoveFieldsZeroMeanNoMove)
 {
     nachZug(laufend);
-    kol.nachX = 0;
-    kol.nachY = 3;
-    kol.spielende(kol.codeHenne);
-    kol.nachX = 3;
-    kol.nachY = 0;
-    kol.spielende(kol.codeFuchs);
+    intern::nachX(kol) = 0;
+    intern::nachY(kol) = 3;
+    intern::spielende(kol, codeHenne);
+    intern::nachX(kol) = 3;
+    intern::nachY(kol) = 0;
+    intern::spielende(kol, codeFuchs);
     EXPECT_TRUE(screen.messages.empty());
-    EXPECT_EQ(kol.ergebnis, 0);
+    EXPECT_EQ(kol.ergebnis(), 0);
 }
 
 TEST_F(End, NineHensAllInTheGoalWin)
 {
-    nachZug(goalPlaces);
-    kol.spielende(kol.codeHenne);
+    nachZug(nurZiel);
+    intern::spielende(kol, codeHenne);
     EXPECT_EQ(screen.messages, (std::vector<std::string>{hennenSieg}));
-    EXPECT_EQ(kol.ergebnis, 1);
+    EXPECT_EQ(kol.ergebnis(), 1);
 }
 
 struct PunkteFall {
@@ -176,15 +193,13 @@ class Punkte : public End, public ::testing::WithParamInterface<PunkteFall> {};
 
 TEST_P(Punkte, HenValuesForTheHenPlayerAndTheRestOf640ForTheFoxPlayer)
 {
-    kol.init();
-    kol.PC = GetParam().pc;
-    if (GetParam().ersterZug) {
-        kol.ps[3][3] = kol.codeLeer;
-        kol.ps[3][2] = kol.codeHenne;
-    }
-    kol.score = 55;
-    EXPECT_EQ(kol.punkte(), GetParam().soll);
-    EXPECT_EQ(kol.score, GetParam().soll.value_or(55));
+    intern::init(kol);
+    intern::PC(kol) = GetParam().pc;
+    if (GetParam().ersterZug)
+        intern::ps(kol) = brett(ersterHennenzugBild);
+    intern::score(kol) = 55;
+    EXPECT_EQ(intern::punkte(kol), GetParam().soll);
+    EXPECT_EQ(kol.score(), GetParam().soll.value_or(55));
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, Punkte,
@@ -195,36 +210,34 @@ INSTANTIATE_TEST_SUITE_P(Players, Punkte,
 TEST_F(End, FoxPlayersPointsGoNegativeInPanel3)
 {
     // 20 hens, eight of them in the goal area: 743 points for the hens.
-    const std::vector<int> hoch = {P(2, 0), P(4, 0), P(2, 1), P(3, 1), P(4, 1), P(2, 2), P(3, 2),
-                                   P(4, 2), P(0, 2), P(1, 2), P(5, 2), P(6, 2), P(0, 3), P(1, 3),
-                                   P(2, 3), P(3, 3), P(4, 3), P(5, 3), P(6, 3), P(0, 4)};
-    kol.PC = 1;
-    aufstellen(kol, {P(3, 0), P(2, 4)}, hoch);
-    kol.vonX = 3;
-    kol.vonY = 2;
-    kol.nachX = 3;
-    kol.nachY = 0;
-    EXPECT_FALSE(kol.endecheck(kol.codeFuchs));
-    EXPECT_EQ(kol.score, -103);
+    intern::PC(kol) = 1;
+    aufstellen(kol, {
+                        "  HFH  ",
+                        "  HHH  ",
+                        "HHHHHHH",
+                        "HHHHHHH",
+                        "H.F....",
+                        "  ...  ",
+                        "  ...  ",
+                    });
+    intern::zugfelder(kol, {3, 2, 3, 0});
+    EXPECT_FALSE(intern::endecheck(kol, codeFuchs));
+    EXPECT_EQ(kol.score(), -103);
     EXPECT_EQ(screen.panel[3], "Punkte: -103");
 }
 
 TEST_F(End, RunningGameIsRecordedAndShowsPoints)
 {
-    kol.PC = 0;
-    kol.ps[3][3] = kol.codeLeer;
-    kol.ps[3][2] = kol.codeHenne;
-    kol.vonX = 3;
-    kol.vonY = 3;
-    kol.nachX = 3;
-    kol.nachY = 2;
-    EXPECT_FALSE(kol.endecheck(kol.codeHenne));
-    EXPECT_EQ(kol.zugnummer, 1);
-    EXPECT_EQ(kol.sits[0].pos, Kol::schluessel(kol.ps));
-    EXPECT_EQ(kol.sits[0].sprung, 0);
-    EXPECT_EQ(kol.ergebnis, 0);
-    EXPECT_FALSE(kol.sw_spielende);
-    EXPECT_EQ(kol.score, 237);
+    intern::PC(kol) = 0;
+    intern::ps(kol) = brett(ersterHennenzugBild);
+    intern::zugfelder(kol, {3, 3, 3, 2});
+    EXPECT_FALSE(intern::endecheck(kol, codeHenne));
+    EXPECT_EQ(kol.zugnummer(), 1);
+    EXPECT_EQ(kol.sits()[0].pos, schluessel(kol.ps()));
+    EXPECT_EQ(kol.sits()[0].sprung, 0);
+    EXPECT_EQ(kol.ergebnis(), 0);
+    EXPECT_FALSE(kol.sw_spielende());
+    EXPECT_EQ(kol.score(), 237);
     EXPECT_EQ(screen.panel[3], "Punkte: 237");
     EXPECT_TRUE(screen.log.empty()) << screen.log.front();
     EXPECT_TRUE(alleFrei());
@@ -233,11 +246,11 @@ TEST_F(End, RunningGameIsRecordedAndShowsPoints)
 
 TEST_F(End, ComputerOnBothSidesHasNoPointsAndNoList)
 {
-    kol.PC = 2;
-    kol.score = 0;
+    intern::PC(kol) = 2;
+    intern::score(kol) = 0;
     keinZug(laufend);
-    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
-    EXPECT_EQ(kol.score, 0);
+    EXPECT_TRUE(intern::endecheck(kol, codeHenne));
+    EXPECT_EQ(kol.score(), 0);
     EXPECT_EQ(screen.panel[3], "Punkte: ");
     EXPECT_TRUE(screen.highscores.empty());
     EXPECT_EQ(leseStatistik().pcFuchsSiege[0], 1);
@@ -245,24 +258,24 @@ TEST_F(End, ComputerOnBothSidesHasNoPointsAndNoList)
 
 TEST_F(End, HensWinForTheUserCreditsEveryRecordAndShowsTheHensList)
 {
-    kol.PC = 0;
+    intern::PC(kol) = 0;
     stellungen(6);
     nachZug(zielVoll);
-    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
-    EXPECT_EQ(kol.zugnummer, 7);
-    EXPECT_EQ(kol.ergebnis, 1);
-    EXPECT_TRUE(kol.sw_spielende); // the list clears it when it takes the result
-    EXPECT_EQ(kol.u_is_sieger, "Ja");
+    EXPECT_TRUE(intern::endecheck(kol, codeHenne));
+    EXPECT_EQ(kol.zugnummer(), 7);
+    EXPECT_EQ(kol.ergebnis(), 1);
+    EXPECT_TRUE(kol.sw_spielende()); // the list clears it when it takes the result
+    EXPECT_EQ(kol.u_is_sieger(), "Ja");
     EXPECT_TRUE(alleGesperrt());
     // The final position, recorded with 0, gets the end credit too.
-    EXPECT_EQ(kol.sits[6].wertH, 3);
-    EXPECT_EQ(kol.sits[6].wertF, -3);
-    kol.sits[6].wertF = 6;
-    kol.sits[6].wertH = 60;
+    EXPECT_EQ(kol.sits()[6].wertH, 3);
+    EXPECT_EQ(kol.sits()[6].wertF, -3);
+    intern::sits(kol)[6].wertF = 6;
+    intern::sits(kol)[6].wertH = 60;
     erwarteEndGutschrift(6, 3, -3);
     EXPECT_EQ(screen.log, (std::vector<std::string>{"message Die Hennen haben gewonnen!", "label+ speichern_msg",
                                                     "label- speichern_msg", "highh"}));
-    EXPECT_EQ(screen.panel[3], "Punkte: " + std::to_string(kol.score));
+    EXPECT_EQ(screen.panel[3], "Punkte: " + std::to_string(kol.score()));
     const StatistikSatz s = leseStatistik();
     EXPECT_EQ(s.abgeschlossen, 1);
     EXPECT_EQ(s.userHennenSiege[0], 1);
@@ -274,26 +287,26 @@ TEST_F(End, HensWinForTheUserCreditsEveryRecordAndShowsTheHensList)
 
 TEST_F(End, HensWinAgainstTheUserFoxesShowsTheFoxList)
 {
-    kol.PC = 1;
+    intern::PC(kol) = 1;
     stellungen(3);
     nachZug(zielVoll);
-    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
-    EXPECT_EQ(kol.u_is_sieger, "Nein");
+    EXPECT_TRUE(intern::endecheck(kol, codeHenne));
+    EXPECT_EQ(kol.u_is_sieger(), "Nein");
     EXPECT_EQ(screen.highscores, (std::vector<Liste>{Liste::highf}));
     EXPECT_EQ(leseStatistik().pcHennenSiege[0], 1);
 }
 
 TEST_F(End, FoxesWinCreditsTheFoxes)
 {
-    kol.PC = 1;
-    kol.Staerke = 2;
+    intern::PC(kol) = 1;
+    intern::Staerke(kol) = 2;
     stellungen(4);
     nachZug(achtHennen);
-    EXPECT_TRUE(kol.endecheck(kol.codeFuchs));
-    EXPECT_EQ(kol.sits[4].wertF, 3);
-    EXPECT_EQ(kol.sits[4].wertH, -3);
-    kol.sits[4].wertF = 4;
-    kol.sits[4].wertH = 40;
+    EXPECT_TRUE(intern::endecheck(kol, codeFuchs));
+    EXPECT_EQ(kol.sits()[4].wertF, 3);
+    EXPECT_EQ(kol.sits()[4].wertH, -3);
+    intern::sits(kol)[4].wertF = 4;
+    intern::sits(kol)[4].wertH = 40;
     erwarteEndGutschrift(4, -3, 3);
     EXPECT_EQ(screen.highscores, (std::vector<Liste>{Liste::highf}));
     EXPECT_EQ(leseStatistik().userFuchsSiege[2], 1);
@@ -301,15 +314,15 @@ TEST_F(End, FoxesWinCreditsTheFoxes)
 
 TEST_F(End, DrawByNoFoxMoveClearsSwSpielendeAndGivesNoCredits)
 {
-    kol.PC = 0;
+    intern::PC(kol) = 0;
     stellungen(5);
     keinZug(laufend);
-    EXPECT_TRUE(kol.endecheck(kol.codeFuchs));
-    EXPECT_EQ(kol.ergebnis, 3);
-    EXPECT_FALSE(kol.sw_spielende);
-    EXPECT_EQ(kol.u_is_sieger, "Nein");
-    kol.sits[5].wertF = 5;
-    kol.sits[5].wertH = 50;
+    EXPECT_TRUE(intern::endecheck(kol, codeFuchs));
+    EXPECT_EQ(kol.ergebnis(), 3);
+    EXPECT_FALSE(kol.sw_spielende());
+    EXPECT_EQ(kol.u_is_sieger(), "Nein");
+    intern::sits(kol)[5].wertF = 5;
+    intern::sits(kol)[5].wertH = 50;
     erwarteEndGutschrift(0, 0, 0);
     // The list is shown whatever the result; with sw_spielende cleared it takes nothing.
     EXPECT_EQ(screen.highscores, (std::vector<Liste>{Liste::highh}));
@@ -320,45 +333,45 @@ TEST_F(End, DrawByNoFoxMoveClearsSwSpielendeAndGivesNoCredits)
 
 TEST_F(End, DrawAt149RecordedPositionsWithoutMessage)
 {
-    kol.PC = 0;
+    intern::PC(kol) = 0;
     stellungen(148);
     nachZug(laufend);
-    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
-    EXPECT_EQ(kol.zugnummer, 149);
-    EXPECT_EQ(kol.ergebnis, 3);
+    EXPECT_TRUE(intern::endecheck(kol, codeHenne));
+    EXPECT_EQ(kol.zugnummer(), 149);
+    EXPECT_EQ(kol.ergebnis(), 3);
     EXPECT_TRUE(screen.messages.empty());
-    EXPECT_EQ(kol.u_is_sieger, "    ");
+    EXPECT_EQ(kol.u_is_sieger(), "    ");
     EXPECT_TRUE(alleGesperrt());
-    EXPECT_FALSE(kol.sw_spielende);
-    kol.sits[148].wertF = 148;
-    kol.sits[148].wertH = 1480;
+    EXPECT_FALSE(kol.sw_spielende());
+    intern::sits(kol)[148].wertF = 148;
+    intern::sits(kol)[148].wertH = 1480;
     erwarteEndGutschrift(0, 0, 0);
     EXPECT_EQ(leseStatistik().abgeschlossen, 1);
 }
 
 TEST_F(End, NoDrawAt148RecordedPositions)
 {
-    kol.PC = 0;
+    intern::PC(kol) = 0;
     stellungen(147);
     nachZug(laufend);
-    EXPECT_FALSE(kol.endecheck(kol.codeHenne));
-    EXPECT_EQ(kol.zugnummer, 148);
-    EXPECT_EQ(kol.ergebnis, 0);
+    EXPECT_FALSE(intern::endecheck(kol, codeHenne));
+    EXPECT_EQ(kol.zugnummer(), 148);
+    EXPECT_EQ(kol.ergebnis(), 0);
     EXPECT_TRUE(alleFrei());
 }
 
 TEST_F(End, DrawAt149StandsOverAWinShownOnTheSameMove)
 {
-    kol.PC = 0;
+    intern::PC(kol) = 0;
     stellungen(148);
     nachZug(zielVoll);
-    EXPECT_TRUE(kol.endecheck(kol.codeHenne));
+    EXPECT_TRUE(intern::endecheck(kol, codeHenne));
     EXPECT_EQ(screen.messages, (std::vector<std::string>{hennenSieg}));
-    EXPECT_EQ(kol.u_is_sieger, "Ja");
-    EXPECT_EQ(kol.ergebnis, 3);
-    EXPECT_FALSE(kol.sw_spielende);
-    kol.sits[148].wertF = 148;
-    kol.sits[148].wertH = 1480;
+    EXPECT_EQ(kol.u_is_sieger(), "Ja");
+    EXPECT_EQ(kol.ergebnis(), 3);
+    EXPECT_FALSE(kol.sw_spielende());
+    intern::sits(kol)[148].wertF = 148;
+    intern::sits(kol)[148].wertH = 1480;
     erwarteEndGutschrift(0, 0, 0);
     const StatistikSatz s = leseStatistik();
     EXPECT_EQ(s.abgeschlossen, 1);
@@ -367,31 +380,30 @@ TEST_F(End, DrawAt149StandsOverAWinShownOnTheSameMove)
 
 TEST_F(End, EveryEndCheckRunsTheEndProcessingWhileSwSpielendeIsSet)
 {
-    kol.PC = 0;
-    kol.sw_spielende = true;
+    intern::PC(kol) = 0;
+    intern::sw_spielende(kol) = true;
     nachZug(laufend);
-    EXPECT_FALSE(kol.endecheck(kol.codeHenne));
+    EXPECT_FALSE(intern::endecheck(kol, codeHenne));
     EXPECT_EQ(screen.labelShows[Label::speichern_msg], 1);
     EXPECT_EQ(leseStatistik().abgeschlossen, 1);
 }
 
 TEST_F(End, LearningStoreRunsBeforeTheStatisticsWithTheFinalCredits)
 {
-    kol.PC = 0;
-    kol.Staerke = 1;
-    kol.Lernmodus = 1;
-    kol.zugnummer = 0;
+    intern::PC(kol) = 0;
+    intern::Staerke(kol) = 1;
+    intern::Lernmodus(kol) = 1;
+    intern::zugnummer(kol) = 0;
     // Two positions of a game the foxes win.
     nachZug(laufend);
-    EXPECT_FALSE(kol.endecheck(kol.codeHenne));
+    EXPECT_FALSE(intern::endecheck(kol, codeHenne));
     nachZug(achtHennen);
-    EXPECT_TRUE(kol.endecheck(kol.codeFuchs));
-    EXPECT_EQ(kol.neueZuege, 2);
+    EXPECT_TRUE(intern::endecheck(kol, codeFuchs));
+    EXPECT_EQ(kol.neueZuege(), 2);
 
     std::vector<std::uint8_t> soll;
-    for (const auto* h : {&laufend, &achtHennen}) {
-        aufstellen(kol, fuechse, *h);
-        const Schluessel k = Kol::schluessel(kol.ps);
+    for (const Bild* bild : {&laufend, &achtHennen}) {
+        const Schluessel k = schluessel(brett(*bild));
         soll.insert(soll.end(), k.begin(), k.end());
         le16(soll, 3);  // wertF
         le16(soll, -3); // wertH

@@ -43,15 +43,20 @@ protected:
     // A game that has just been won by the foxes, two positions recorded.
     void gewonnenDurchFuechse(std::int16_t staerke, std::int16_t lernmodus)
     {
-        kol.init();
-        kol.Staerke = staerke;
-        kol.Lernmodus = lernmodus;
-        aufstellen(kol, {16, 18}, {21, 22, 23, 24, 25, 26, 27, 28});
-        kol.zugnummer = 1;
-        kol.vonX = 2;
-        kol.vonY = 2;
-        kol.nachX = 2;
-        kol.nachY = 4;
+        intern::init(kol);
+        intern::Staerke(kol) = staerke;
+        intern::Lernmodus(kol) = lernmodus;
+        aufstellen(kol, {
+                            "  ...  ",
+                            "  ...  ",
+                            "..F.F..",
+                            "HHHHHHH",
+                            "H......",
+                            "  ...  ",
+                            "  ...  ",
+                        });
+        intern::zugnummer(kol) = 1;
+        intern::zugfelder(kol, {2, 2, 2, 4});
     }
 };
 
@@ -66,11 +71,11 @@ TEST_P(SettingsRecord, WrittenAndReadBackByteForByte)
 {
     schreibeEinstellungen(GetParam().satz);
     EXPECT_EQ(leseDatei("KV.INI"), GetParam().bytes);
-    kol.init();
-    EXPECT_EQ(kol.PC, GetParam().satz.PC);
-    EXPECT_EQ(kol.Staerke, GetParam().satz.Staerke);
-    EXPECT_EQ(kol.Lernmodus, GetParam().satz.Lernmodus);
-    EXPECT_EQ(kol.Einzelzug, GetParam().satz.Einzelzug);
+    intern::init(kol);
+    EXPECT_EQ(kol.PC(), GetParam().satz.PC);
+    EXPECT_EQ(kol.Staerke(), GetParam().satz.Staerke);
+    EXPECT_EQ(kol.Lernmodus(), GetParam().satz.Lernmodus);
+    EXPECT_EQ(kol.Einzelzug(), GetParam().satz.Einzelzug);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, SettingsRecord,
@@ -114,7 +119,7 @@ TEST_F(Files, StatisticsFolderStopsTheEndOfAGame)
     ordnerStatt("KV.sta");
     gewonnenDurchFuechse(1, 0);
     const auto vorher = ordner();
-    erwarteFehler([&] { kol.endecheck(kol.codeFuchs); }, "KV.sta");
+    erwarteFehler([&] { intern::endecheck(kol, codeFuchs); }, "KV.sta");
     EXPECT_EQ(ordner(), vorher);
     EXPECT_TRUE(screen.highscores.empty());
 }
@@ -124,7 +129,7 @@ TEST_F(Files, LearningFolderStopsTheStoreBeforeTheStatistics)
     ordnerStatt("KV2.DAT");
     gewonnenDurchFuechse(1, 1);
     const auto vorher = ordner();
-    erwarteFehler([&] { kol.endecheck(kol.codeFuchs); }, "KV2.DAT");
+    erwarteFehler([&] { intern::endecheck(kol, codeFuchs); }, "KV2.DAT");
     EXPECT_EQ(ordner(), vorher);
     EXPECT_FALSE(fs::exists("KV.sta"));
 }
@@ -132,14 +137,14 @@ TEST_F(Files, LearningFolderStopsTheStoreBeforeTheStatistics)
 TEST_F(Files, LearningFolderStopsALookup)
 {
     ordnerStatt("KV3.DAT");
-    kol.init();
-    kol.Staerke = 2;
+    intern::init(kol);
+    intern::Staerke(kol) = 2;
     const auto vorher = ordner();
-    erwarteFehler([&] { kol.erinnern(kol.ps, kol.codeFuchs); }, "KV3.DAT");
+    erwarteFehler([&] { intern::erinnern(kol, kol.ps(), codeFuchs); }, "KV3.DAT");
     EXPECT_EQ(ordner(), vorher);
     // At strength 1 no learning file is opened, so nothing fails.
-    kol.Staerke = 0;
-    EXPECT_EQ(kol.erinnern(kol.ps, kol.codeFuchs), 0);
+    intern::Staerke(kol) = 0;
+    EXPECT_EQ(intern::erinnern(kol, kol.ps(), codeFuchs), 0);
 }
 
 TEST_F(Files, ReadOnlySettingsAreStillRead)
@@ -147,15 +152,15 @@ TEST_F(Files, ReadOnlySettingsAreStillRead)
     schreibeEinstellungen({1, 2, 0, 1});
     if (!schreibschuetzen("KV.INI"))
         GTEST_SKIP() << "no way here to make a file read-only for this user";
-    kol.init();
-    EXPECT_EQ(kol.PC, 1);
-    EXPECT_EQ(kol.Staerke, 2);
-    EXPECT_EQ(kol.Einzelzug, 1);
+    intern::init(kol);
+    EXPECT_EQ(kol.PC(), 1);
+    EXPECT_EQ(kol.Staerke(), 2);
+    EXPECT_EQ(kol.Einzelzug(), 1);
 }
 
 TEST_F(Files, ReadOnlyStatisticsStopANewGameAndStayAsTheyWere)
 {
-    kol.spielGezaehlt();
+    intern::spielGezaehlt(kol);
     const Bytes vorher = leseDatei("KV.sta");
     if (!schreibschuetzen("KV.sta"))
         GTEST_SKIP() << "no way here to make a file read-only for this user";

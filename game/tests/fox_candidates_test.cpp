@@ -4,10 +4,11 @@
 
 #include <tuple>
 
+#include "game/fox.h"
+
 namespace kolvara::test {
 namespace {
 
-constexpr int P(int x, int y) { return 7 * y + x; }
 std::int16_t s16(int v) { return static_cast<std::int16_t>(v); }
 
 // One candidate slot: value, from, to.
@@ -21,17 +22,24 @@ std::ostream& operator<<(std::ostream& os, const Kandidat& k)
     return os << "{" << k.wert << ", (" << k.vx << "," << k.vy << ") -> (" << k.nx << "," << k.ny << ")}";
 }
 
-class FoxCandidates : public MitKol {
+// A parked fox and a fox on (3, 1), no hen.
+constexpr Bild fuchsAufDreiEins = {
+    "F ...  ",
+    "  .F.  ",
+    ".......",
+    ".......",
+    ".......",
+    "  ...  ",
+    "  ...  ",
+};
+
+class FoxCandidates : public MitSpielern {
 protected:
-    void SetUp() override
-    {
-        MitKol::SetUp();
-        kol.init();
-    }
+    Brett feld = brett(startBild);
 
     Kandidat slot(int c) const
     {
-        const auto& z = kol.zugwert;
+        const auto& z = fuchs.zugwert();
         return {z[5 * c], z[5 * c + 1], z[5 * c + 2], z[5 * c + 3], z[5 * c + 4]};
     }
 
@@ -40,16 +48,16 @@ protected:
     {
         std::array<int, 16> w{};
         for (int c = 0; c < 16; ++c)
-            w[c] = kol.zugwert[5 * c];
+            w[c] = fuchs.zugwert()[5 * c];
         return w;
     }
 
     void jumpStage()
     {
-        kol.scanfuchs(kol.ps);
-        kol.initzugwert();
-        kol.scan(kol.fuchsPos[0], kol.fuchsPos[1], kol.ps, 0);
-        kol.scan(kol.fuchsPos[2], kol.fuchsPos[3], kol.ps, 8);
+        fuchs.scanfuchs(feld);
+        fuchs.initzugwert();
+        fuchs.scan(fuchs.fuchsPos()[0], fuchs.fuchsPos()[1], feld, 0);
+        fuchs.scan(fuchs.fuchsPos()[2], fuchs.fuchsPos()[3], feld, 8);
     }
 
     // Places with a potential above 0, as (x, y, potential).
@@ -58,35 +66,28 @@ protected:
         std::vector<std::tuple<int, int, int>> p;
         for (int x = 0; x < 8; ++x)
             for (int y = 0; y < 8; ++y)
-                if (kol.pots[x][y] != 0)
-                    p.emplace_back(x, y, kol.pots[x][y]);
+                if (fuchs.pots()[x][y] != 0)
+                    p.emplace_back(x, y, fuchs.pots()[x][y]);
         return p;
-    }
-
-    // The start position after the hen from (3, 3) has stepped to (3, 2).
-    void henneAufDreiZwei()
-    {
-        kol.ps[3][3] = kol.codeLeer;
-        kol.ps[3][2] = kol.codeHenne;
     }
 };
 
 TEST_F(FoxCandidates, StartPositionOffersOnlyThePlainSteps)
 {
-    kol.scanfuchs(kol.ps);
-    EXPECT_EQ(kol.fuchsPos[0], 2);
-    EXPECT_EQ(kol.fuchsPos[1], 2);
-    EXPECT_EQ(kol.fuchsPos[2], 4);
-    EXPECT_EQ(kol.fuchsPos[3], 2);
+    fuchs.scanfuchs(feld);
+    EXPECT_EQ(fuchs.fuchsPos()[0], 2);
+    EXPECT_EQ(fuchs.fuchsPos()[1], 2);
+    EXPECT_EQ(fuchs.fuchsPos()[2], 4);
+    EXPECT_EQ(fuchs.fuchsPos()[3], 2);
 
     jumpStage();
     EXPECT_EQ(werte(), (std::array<int, 16>{})) << "no fox can jump";
-    EXPECT_EQ(kol.scanpots(0, kol.ps), 0);
+    EXPECT_EQ(fuchs.scanpots(0, feld), 0);
     EXPECT_TRUE(potential().empty());
 
-    kol.initzugwert();
-    kol.zugLeer(2, 2, 0, kol.ps);
-    kol.zugLeer(4, 2, 8, kol.ps);
+    fuchs.initzugwert();
+    fuchs.zugLeer(2, 2, 0, feld);
+    fuchs.zugLeer(4, 2, 8, feld);
     const std::map<int, Kandidat> erwartet = {
         {1, {6, 2, 2, 1, 2}},  {3, {6, 2, 2, 2, 1}},  {5, {11, 2, 2, 3, 1}},  {6, {8, 2, 2, 3, 2}},
         {8, {11, 4, 2, 3, 1}}, {9, {8, 4, 2, 3, 2}}, {11, {6, 4, 2, 4, 1}}, {14, {6, 4, 2, 5, 2}},
@@ -97,22 +98,22 @@ TEST_F(FoxCandidates, StartPositionOffersOnlyThePlainSteps)
         else
             EXPECT_EQ(slot(c).wert, 0) << "slot " << c;
     }
-    EXPECT_EQ(kol.zugwert[80], 0);
+    EXPECT_EQ(fuchs.zugwert()[80], 0);
 }
 
 TEST_F(FoxCandidates, PotentialAfterTheFirstHenStepAndItsSpread)
 {
-    henneAufDreiZwei();
+    feld = brett(ersterHennenzugBild);
     jumpStage();
     EXPECT_EQ(werte(), (std::array<int, 16>{})) << "every landing place behind a hen is taken";
 
     // 18 above the hen (the jump runs downwards), 10 below it.
-    EXPECT_EQ(kol.scanpots(0, kol.ps), 1);
+    EXPECT_EQ(fuchs.scanpots(0, feld), 1);
     EXPECT_EQ(potential(), (std::vector<std::tuple<int, int, int>>{{3, 1, 18}, {3, 3, 10}}));
 
-    kol.initzugwert();
-    EXPECT_TRUE(kol.zugDa(2, 2, 0));
-    EXPECT_TRUE(kol.zugDa(4, 2, 8));
+    fuchs.initzugwert();
+    EXPECT_TRUE(fuchs.zugDa(2, 2, 0));
+    EXPECT_TRUE(fuchs.zugDa(4, 2, 8));
     const std::map<int, Kandidat> erwartet = {
         {5, {19, 2, 2, 3, 1}},
         {7, {8, 2, 2, 3, 3}},
@@ -127,31 +128,47 @@ TEST_F(FoxCandidates, PotentialAfterTheFirstHenStepAndItsSpread)
     }
 
     // The 18 passes to every empty line neighbour; the 10 has none and is lost.
-    EXPECT_EQ(kol.scanpots(1, kol.ps), 1);
+    EXPECT_EQ(fuchs.scanpots(1, feld), 1);
     EXPECT_EQ(potential(),
               (std::vector<std::tuple<int, int, int>>{{2, 0, 18}, {2, 1, 18}, {3, 0, 18}, {4, 0, 18}, {4, 1, 18}}));
 }
 
 TEST_F(FoxCandidates, SpreadWithoutAnEmptyNeighbourLeavesNothing)
 {
-    henneAufDreiZwei();
-    kol.pots = {};
-    kol.pots[3][3] = 10;
-    EXPECT_EQ(kol.scanpots(1, kol.ps), 0);
+    feld = brett(ersterHennenzugBild);
+    KolTestAccess::pots(fuchs) = {};
+    KolTestAccess::pots(fuchs)[3][3] = 10;
+    EXPECT_EQ(fuchs.scanpots(1, feld), 0);
     EXPECT_TRUE(potential().empty());
 }
 
 TEST_F(FoxCandidates, PotentialAddsUpEveryJumpFromAPlace)
 {
     // From the empty (3, 2) a fox could jump left, right and down.
-    aufstellen(kol, {P(0, 0), P(6, 4)}, {P(2, 2), P(4, 2), P(3, 3)});
-    EXPECT_EQ(kol.scanpots(0, kol.ps), 1);
-    EXPECT_EQ(kol.pots[3][2], 10 + 10 + 8 + 8);
+    feld = brett({
+        "F ...  ",
+        "  ...  ",
+        "..H.H..",
+        "...H...",
+        "......F",
+        "  ...  ",
+        "  ...  ",
+    });
+    EXPECT_EQ(fuchs.scanpots(0, feld), 1);
+    EXPECT_EQ(fuchs.pots()[3][2], 10 + 10 + 8 + 8);
 }
 
 TEST_F(FoxCandidates, JumpWithFollowUpAndGoalBonus)
 {
-    aufstellen(kol, {P(0, 2), P(4, 2)}, {P(3, 1), P(3, 0)});
+    feld = brett({
+        "  .H.  ",
+        "  .H.  ",
+        "F...F..",
+        ".......",
+        ".......",
+        "  ...  ",
+        "  ...  ",
+    });
     jumpStage();
     // 11 - 8 + 4 for the jump, 12 - 4 + 4 for the follow-up over (3, 0), 40 for row 1.
     EXPECT_EQ(slot(8), (Kandidat{59, 4, 2, 2, 0}));
@@ -163,29 +180,56 @@ TEST_F(FoxCandidates, JumpWithFollowUpAndGoalBonus)
 }
 
 struct BonusFall {
-    int henneY;
+    const char* name;
+    Bild bild; // a lone hen in the goal columns, fox B beside it, fox A parked
+    int slot;
+    Kandidat sprung; // the jump's value without the bonus
     int bonus;
 };
+
+void PrintTo(const BonusFall& f, std::ostream* os) { *os << f.name; }
 
 class GoalBonus : public FoxCandidates, public ::testing::WithParamInterface<BonusFall> {};
 
 TEST_P(GoalBonus, GrowsTowardsTheTopRow)
 {
-    // A fox below a lone hen in column 3 jumps it upwards.
-    const int y = GetParam().henneY;
-    aufstellen(kol, {P(0, 0), P(3, y + 1)}, {P(3, y)});
+    const BonusFall& f = GetParam();
+    feld = brett(f.bild);
     jumpStage();
-    const int grund = kol.beuteWert[3][y] - kol.fuchsWert[3][y + 1] + kol.fuchsWert[3][y - 1];
-    EXPECT_EQ(slot(11), (Kandidat{grund + GetParam().bonus, 3, y + 1, 3, y - 1}));
+    Kandidat soll = f.sprung;
+    soll.wert += f.bonus;
+    EXPECT_EQ(slot(f.slot), soll);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, GoalBonus,
-                         ::testing::Values(BonusFall{1, 40}, BonusFall{2, 10}, BonusFall{3, 0}, BonusFall{4, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GoalBonus,
+    ::testing::Values(
+        // Only sideways can a hen on the top row be jumped: 12 - 4 + 4.
+        BonusFall{"row0", {"F .HF  ", "  ...  ", ".......", ".......", ".......", "  ...  ", "  ...  "}, 9,
+                  {12, 4, 0, 2, 0}, 60},
+        // Upwards over rows 1 to 4, fox B in column 3 below the hen.
+        BonusFall{"row1", {"F ...  ", "  .H.  ", "...F...", ".......", ".......", "  ...  ", "  ...  "}, 11,
+                  {11 - 6 + 2, 3, 2, 3, 0}, 40},
+        BonusFall{"row2", {"F ...  ", "  ...  ", "...H...", "...F...", ".......", "  ...  ", "  ...  "}, 11,
+                  {10 - 6 + 9, 3, 3, 3, 1}, 10},
+        BonusFall{"row3", {"F ...  ", "  ...  ", ".......", "...H...", "...F...", "  ...  ", "  ...  "}, 11,
+                  {8 - 3 + 6, 3, 4, 3, 2}, 0},
+        BonusFall{"row4", {"F ...  ", "  ...  ", ".......", ".......", "...H...", "  .F.  ", "  ...  "}, 11,
+                  {6 - 2 + 6, 3, 5, 3, 3}, 0}),
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST_F(FoxCandidates, GoalBonusOnlyInTheGoalColumns)
 {
     // The hen on (1, 2) is on row 2 but outside columns 2..4.
-    aufstellen(kol, {P(0, 2), P(6, 4)}, {P(1, 2)});
+    feld = brett({
+        "  ...  ",
+        "  ...  ",
+        "FH.....",
+        ".......",
+        "......F",
+        "  ...  ",
+        "  ...  ",
+    });
     jumpStage();
     EXPECT_EQ(slot(6), (Kandidat{8 - 4 + 8, 0, 2, 2, 2}));
 }
@@ -193,7 +237,15 @@ TEST_F(FoxCandidates, GoalBonusOnlyInTheGoalColumns)
 TEST_F(FoxCandidates, FollowUpsKeepToTheLines)
 {
     // From (3, 2) no diagonal runs, so the hen on (4, 3) adds nothing.
-    aufstellen(kol, {P(0, 2), P(3, 4)}, {P(3, 3), P(4, 3)});
+    feld = brett({
+        "  ...  ",
+        "  ...  ",
+        "F......",
+        "...HH..",
+        "...F...",
+        "  ...  ",
+        "  ...  ",
+    });
     jumpStage();
     EXPECT_EQ(slot(11), (Kandidat{8 - 3 + 6, 3, 4, 3, 2}));
     for (int c = 0; c < 16; ++c) {
@@ -207,7 +259,15 @@ TEST_F(FoxCandidates, EveryFollowUpIsAddedAndTheCapturedHenNotAgain)
 {
     // Up over (3, 5) to (3, 4), then left over (2, 4) and right over (4, 4);
     // back over the captured hen does not count.
-    aufstellen(kol, {P(0, 2), P(3, 6)}, {P(3, 5), P(2, 4), P(4, 4)});
+    feld = brett({
+        "  ...  ",
+        "  ...  ",
+        "F......",
+        ".......",
+        "..H.H..",
+        "  .H.  ",
+        "  .F.  ",
+    });
     jumpStage();
     EXPECT_EQ(slot(11), (Kandidat{(4 - 0 + 3) + (6 - 3 + 1) + (6 - 3 + 1), 3, 6, 3, 4}));
 }
@@ -216,30 +276,48 @@ TEST_F(FoxCandidates, NoJumpOffTheLinesOrOntoACorner)
 {
     // (3, 2) has no diagonal; from (3, 3) the diagonal over (2, 4) lands on the
     // corner (1, 5), which is no place.
-    struct Fall {
-        int fuchs, henne;
+    const Bild ohneSprung[] = {
+        {"F ...  ", "  ...  ", "...F...", "....H..", ".......", "  ...  ", "  ...  "},
+        {"F ...  ", "  ...  ", "...F...", "..H....", ".......", "  ...  ", "  ...  "},
+        {"F ...  ", "  ...  ", ".......", "...F...", "..H....", "  ...  ", "  ...  "},
     };
-    for (const Fall f : {Fall{P(3, 2), P(4, 3)}, Fall{P(3, 2), P(2, 3)}, Fall{P(3, 3), P(2, 4)}}) {
-        aufstellen(kol, {P(0, 0), f.fuchs}, {f.henne});
+    for (const Bild& bild : ohneSprung) {
+        feld = brett(bild);
         jumpStage();
-        EXPECT_EQ(werte(), (std::array<int, 16>{})) << "fox " << f.fuchs << ", hen " << f.henne;
+        EXPECT_EQ(werte(), (std::array<int, 16>{})) << bild[2] << " / " << bild[3] << " / " << bild[4];
     }
 
-    aufstellen(kol, {P(0, 0), P(6, 2)}, {P(2, 4)});
-    EXPECT_EQ(kol.scanpots(0, kol.ps), 1);
-    EXPECT_EQ(kol.pots[3][3], 0) << "from (3, 3) over (2, 4) lands on (1, 5)";
-    EXPECT_EQ(kol.pots[3][5], 6) << "the other diagonal through (2, 4)";
-    EXPECT_EQ(kol.pots[1][3], 6 + 8);
+    feld = brett({
+        "F ...  ",
+        "  ...  ",
+        "......F",
+        ".......",
+        "..H....",
+        "  ...  ",
+        "  ...  ",
+    });
+    EXPECT_EQ(fuchs.scanpots(0, feld), 1);
+    EXPECT_EQ(fuchs.pots()[3][3], 0) << "from (3, 3) over (2, 4) lands on (1, 5)";
+    EXPECT_EQ(fuchs.pots()[3][5], 6) << "the other diagonal through (2, 4)";
+    EXPECT_EQ(fuchs.pots()[1][3], 6 + 8);
 }
 
 TEST_F(FoxCandidates, ParkedFoxIsFoxAAndNeverGetsACandidate)
 {
-    aufstellen(kol, {P(3, 4), 0}, {P(3, 3), P(2, 4)});
-    kol.scanfuchs(kol.ps);
-    EXPECT_EQ(kol.fuchsPos[0], 0);
-    EXPECT_EQ(kol.fuchsPos[1], 0);
-    EXPECT_EQ(kol.fuchsPos[2], 3);
-    EXPECT_EQ(kol.fuchsPos[3], 4);
+    feld = brett({
+        "F ...  ",
+        "  ...  ",
+        ".......",
+        "...H...",
+        "..HF...",
+        "  ...  ",
+        "  ...  ",
+    });
+    fuchs.scanfuchs(feld);
+    EXPECT_EQ(fuchs.fuchsPos()[0], 0);
+    EXPECT_EQ(fuchs.fuchsPos()[1], 0);
+    EXPECT_EQ(fuchs.fuchsPos()[2], 3);
+    EXPECT_EQ(fuchs.fuchsPos()[3], 4);
 
     auto nurFuchsB = [&](const char* stufe) {
         for (int c = 0; c < 8; ++c)
@@ -252,47 +330,47 @@ TEST_F(FoxCandidates, ParkedFoxIsFoxAAndNeverGetsACandidate)
     jumpStage();
     nurFuchsB("jumps");
 
-    kol.initzugwert();
-    ASSERT_EQ(kol.scanpots(0, kol.ps), 1);
-    EXPECT_FALSE(kol.zugDa(0, 0, 0));
-    EXPECT_TRUE(kol.zugDa(3, 4, 8));
+    fuchs.initzugwert();
+    ASSERT_EQ(fuchs.scanpots(0, feld), 1);
+    EXPECT_FALSE(fuchs.zugDa(0, 0, 0));
+    EXPECT_TRUE(fuchs.zugDa(3, 4, 8));
     nurFuchsB("steps towards potential");
-    kol.scanpots(1, kol.ps);
-    EXPECT_FALSE(kol.zugDa(0, 0, 0)) << "after spreading";
+    fuchs.scanpots(1, feld);
+    EXPECT_FALSE(fuchs.zugDa(0, 0, 0)) << "after spreading";
 
-    kol.initzugwert();
-    kol.zugLeer(0, 0, 0, kol.ps);
-    kol.zugLeer(3, 4, 8, kol.ps);
+    fuchs.initzugwert();
+    fuchs.zugLeer(0, 0, 0, feld);
+    fuchs.zugLeer(3, 4, 8, feld);
     nurFuchsB("plain steps");
 }
 
 TEST_F(FoxCandidates, StepTowardsPotentialMayBeWorthNothingAndStillCounts)
 {
     // From (3, 1), positional value 9, onto (3, 0), value 2, with potential 4.
-    aufstellen(kol, {P(0, 0), P(3, 1)}, {});
-    kol.pots = {};
-    kol.pots[3][0] = 4;
-    kol.initzugwert();
-    EXPECT_TRUE(kol.zugDa(3, 1, 8));
+    feld = brett(fuchsAufDreiEins);
+    KolTestAccess::pots(fuchs) = {};
+    KolTestAccess::pots(fuchs)[3][0] = 4;
+    fuchs.initzugwert();
+    EXPECT_TRUE(fuchs.zugDa(3, 1, 8));
     EXPECT_EQ(slot(11), (Kandidat{-3, 3, 1, 3, 0}));
 }
 
 TEST_F(FoxCandidates, StepsWriteOnlyTheirOwnDirections)
 {
     // Slots of directions without a step keep what they held.
-    kol.zugwert.fill(77);
-    kol.pots = {};
-    kol.pots[3][1] = 5;
-    EXPECT_TRUE(kol.zugDa(2, 2, 0));
+    KolTestAccess::zugwert(fuchs).fill(77);
+    KolTestAccess::pots(fuchs) = {};
+    KolTestAccess::pots(fuchs)[3][1] = 5;
+    EXPECT_TRUE(fuchs.zugDa(2, 2, 0));
     EXPECT_EQ(slot(5), (Kandidat{9 - 8 + 5, 2, 2, 3, 1}));
     EXPECT_EQ(slot(0).wert, 77);
     EXPECT_EQ(slot(6).wert, 77);
 
-    kol.pots = {};
-    EXPECT_FALSE(kol.zugDa(2, 2, 0));
+    KolTestAccess::pots(fuchs) = {};
+    EXPECT_FALSE(fuchs.zugDa(2, 2, 0));
 
-    kol.zugwert.fill(77);
-    kol.zugLeer(2, 2, 0, kol.ps);
+    KolTestAccess::zugwert(fuchs).fill(77);
+    fuchs.zugLeer(2, 2, 0, feld);
     EXPECT_EQ(slot(0).wert, 77) << "(1, 1) is no empty place";
     EXPECT_EQ(slot(2).wert, 77) << "(1, 3) holds a hen";
     EXPECT_EQ(slot(1).wert, 6);
@@ -300,32 +378,56 @@ TEST_F(FoxCandidates, StepsWriteOnlyTheirOwnDirections)
 
 TEST_F(FoxCandidates, PlainStepValuesRangeFromThreeToSeventeen)
 {
-    aufstellen(kol, {P(0, 0), P(3, 1)}, {});
-    kol.initzugwert();
-    kol.zugLeer(3, 1, 8, kol.ps);
+    feld = brett(fuchsAufDreiEins);
+    fuchs.initzugwert();
+    fuchs.zugLeer(3, 1, 8, feld);
     EXPECT_EQ(slot(11), (Kandidat{3, 3, 1, 3, 0}));
 
-    aufstellen(kol, {P(0, 0), P(3, 0)}, {});
-    kol.initzugwert();
-    kol.zugLeer(3, 0, 8, kol.ps);
+    feld = brett({
+        "F .F.  ",
+        "  ...  ",
+        ".......",
+        ".......",
+        ".......",
+        "  ...  ",
+        "  ...  ",
+    });
+    fuchs.initzugwert();
+    fuchs.zugLeer(3, 0, 8, feld);
     EXPECT_EQ(slot(12), (Kandidat{17, 3, 0, 3, 1}));
 }
 
 TEST_F(FoxCandidates, ScanfuchsKeepsAMissingFoxsEntries)
 {
-    kol.fuchsPos = {9, 9, 9, 9, 9};
-    aufstellen(kol, {P(3, 1)}, {});
-    kol.scanfuchs(kol.ps);
-    EXPECT_EQ(kol.fuchsPos, (std::array<std::int16_t, 5>{3, 1, 9, 9, 9}));
+    KolTestAccess::fuchsPos(fuchs) = {9, 9, 9, 9, 9};
+    feld = brett({
+        "  ...  ",
+        "  .F.  ",
+        ".......",
+        ".......",
+        ".......",
+        "  ...  ",
+        "  ...  ",
+    });
+    fuchs.scanfuchs(feld);
+    EXPECT_EQ(fuchs.fuchsPos(), (std::array<std::int16_t, 5>{3, 1, 9, 9, 9}));
 }
 
 TEST_F(FoxCandidates, JumpValuesWrapInSixteenBits)
 {
     // Positional values far out of the tables' range make the sum wrap.
-    aufstellen(kol, {P(0, 0), P(3, 4)}, {P(3, 3)});
-    kol.beuteWert[3][3] = 32767;
-    kol.fuchsWert[3][4] = -1;
-    EXPECT_EQ(kol.issprung(3, 4, 0, -1, kol.ps), s16(32767 + 1 + 6));
+    feld = brett({
+        "F ...  ",
+        "  ...  ",
+        ".......",
+        "...H...",
+        "...F...",
+        "  ...  ",
+        "  ...  ",
+    });
+    tafeln.beuteWert[3][3] = 32767;
+    tafeln.fuchsWert[3][4] = -1;
+    EXPECT_EQ(fuchs.issprung(3, 4, 0, -1, feld), s16(32767 + 1 + 6));
 }
 
 } // namespace

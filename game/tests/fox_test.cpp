@@ -5,10 +5,11 @@
 #include <cmath>
 #include <filesystem>
 
+#include "game/fox.h"
+
 namespace kolvara::test {
 namespace {
 
-constexpr int P(int x, int y) { return 7 * y + x; }
 std::int16_t s16(int v) { return static_cast<std::int16_t>(v); }
 
 // 15-byte learning records of a key and its two credits.
@@ -19,38 +20,20 @@ void lernsatz(std::vector<std::uint8_t>& datei, const Schluessel& k, std::int16_
     le16(datei, wertH);
 }
 
-class FoxChoice : public MitKol {
+class FoxChoice : public MitSpielern {
 protected:
-    void SetUp() override
-    {
-        MitKol::SetUp();
-        kol.init();
-    }
-
-    void setzeSlot(int c, int wert, int vx, int vy, int nx, int ny)
-    {
-        auto& z = kol.zugwert;
-        z[5 * c] = s16(wert);
-        z[5 * c + 1] = s16(vx);
-        z[5 * c + 2] = s16(vy);
-        z[5 * c + 3] = s16(nx);
-        z[5 * c + 4] = s16(ny);
-    }
-
-    // The move fields as a pair of places.
-    std::pair<int, int> zugFelder() const { return {P(kol.vonX, kol.vonY), P(kol.nachX, kol.nachY)}; }
-
-    // The board after a fox move (jumped hen removed), as the trial board shows it.
-    Brett nach(int von, int nach_) const
-    {
-        Brett b = kol.ps;
-        b[nach_ % 7][nach_ / 7] = b[von % 7][von / 7];
-        b[von % 7][von / 7] = kol.codeLeer;
-        if (std::abs(nach_ % 7 - von % 7) == 2 || std::abs(nach_ / 7 - von / 7) == 2)
-            b[(von % 7 + nach_ % 7) / 2][(von / 7 + nach_ / 7) / 2] = kol.codeLeer;
-        return b;
-    }
+    Brett feld = brett(startBild);
 };
+
+void setzeSlot(Fuchsspieler& fuchs, int c, int wert, const Zug& z)
+{
+    auto& zw = KolTestAccess::zugwert(fuchs);
+    zw[5 * c] = s16(wert);
+    zw[5 * c + 1] = z.vonX;
+    zw[5 * c + 2] = z.vonY;
+    zw[5 * c + 3] = z.nachX;
+    zw[5 * c + 4] = z.nachY;
+}
 
 // ---- zugAuswahl --------------------------------------------------------
 
@@ -70,21 +53,14 @@ TEST_P(Chooser, TakesTheBestAndDrawsOnlyAmongEquals)
 {
     const AuswahlFall& f = GetParam();
     for (int c = 0; c < 16; ++c)
-        setzeSlot(c, f.werte[c], c, 20 + c, 40 + c, 60 + c);
-    kol.vonX = kol.vonY = kol.nachX = kol.nachY = 99;
+        setzeSlot(fuchs, c, f.werte[c], Zug{s16(c), s16(20 + c), s16(40 + c), s16(60 + c)});
     random.values.assign(f.zufall.begin(), f.zufall.end());
 
-    EXPECT_EQ(kol.zugAuswahl(true), f.gewaehlt >= 0);
-    if (f.gewaehlt >= 0) {
-        EXPECT_EQ(kol.vonX, f.gewaehlt);
-        EXPECT_EQ(kol.vonY, 20 + f.gewaehlt);
-        EXPECT_EQ(kol.nachX, 40 + f.gewaehlt);
-        EXPECT_EQ(kol.nachY, 60 + f.gewaehlt);
-    } else {
-        EXPECT_EQ(kol.vonX, 99) << "the move fields stay as they were";
-        EXPECT_EQ(kol.vonY, 99);
-        EXPECT_EQ(kol.nachX, 99);
-        EXPECT_EQ(kol.nachY, 99);
+    const std::optional<Zug> zug = fuchs.zugAuswahl(true, feld);
+    EXPECT_EQ(zug.has_value(), f.gewaehlt >= 0);
+    if (f.gewaehlt >= 0 && zug) {
+        const int g = f.gewaehlt;
+        EXPECT_EQ(*zug, (Zug{s16(g), s16(20 + g), s16(40 + g), s16(60 + g)}));
     }
     EXPECT_EQ(random.draws, f.ziehungen);
 }
@@ -105,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         AuswahlFall{"negativesNeverCount", {-2, -2, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, {0.0}, 8, 0}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
-// In a real turn each candidate valued above 0 is tried on the live board and
-// its learning credit for the foxes added.
+// In a real turn each candidate valued above 0 is tried on the board and the
+// learning credit for the foxes of that trial position added.
 struct KreditFall {
     const char* name;
     std::int16_t staerke;
@@ -121,38 +97,51 @@ struct KreditFall {
 
 void PrintTo(const KreditFall& f, std::ostream* os) { *os << f.name; }
 
-class ChooserWithLearning : public FoxChoice, public ::testing::WithParamInterface<KreditFall> {};
+// Four steps from the start position, in slots 1, 5, 9 and 14, and the
+// positions they lead to.
+struct Versuch {
+    int slot;
+    Zug zug;
+    Bild danach;
+};
+const Versuch versuche[4] = {
+    {1, {2, 2, 1, 2}, {"  ...  ", "  ...  ", ".F..F..", "HHHHHHH", "HHHHHHH", "  HHH  ", "  HHH  "}},
+    {5, {2, 2, 3, 1}, {"  ...  ", "  .F.  ", "....F..", "HHHHHHH", "HHHHHHH", "  HHH  ", "  HHH  "}},
+    {9, {4, 2, 3, 2}, {"  ...  ", "  ...  ", "..FF...", "HHHHHHH", "HHHHHHH", "  HHH  ", "  HHH  "}},
+    {14, {4, 2, 5, 2}, {"  ...  ", "  ...  ", "..F..F.", "HHHHHHH", "HHHHHHH", "  HHH  ", "  HHH  "}},
+};
+
+class ChooserWithLearning : public SpielerMitLernen, public ::testing::WithParamInterface<KreditFall> {};
 
 TEST_P(ChooserWithLearning, AddsTheCreditAndKeepsEveryValuedCandidateEligible)
 {
     const KreditFall& f = GetParam();
-    kol.Staerke = f.staerke;
-    const int slots[4] = {1, 5, 9, 14};
-    const std::pair<int, int> zuege[4] = {{P(2, 2), P(1, 2)}, {P(2, 2), P(3, 1)}, {P(4, 2), P(3, 2)}, {P(4, 2), P(5, 2)}};
+    intern::init(kol);
+    intern::Staerke(kol) = f.staerke;
 
     std::vector<std::uint8_t> datei;
     for (int j = 0; j < 4; ++j)
         if (f.kredite[j] != 0)
-            lernsatz(datei, Kol::schluessel(nach(zuege[j].first, zuege[j].second)), s16(f.kredite[j]), s16(-f.kredite[j]));
+            lernsatz(datei, schluessel(brett(versuche[j].danach)), s16(f.kredite[j]), s16(-f.kredite[j]));
     schreibeDatei("KV3.DAT", datei);
     if (f.slot1Wiederholung) {
-        kol.zugnummer = 6;
-        kol.sits[0].pos = Kol::schluessel(nach(zuege[0].first, zuege[0].second));
+        intern::zugnummer(kol) = 6;
+        intern::sits(kol)[0].pos = schluessel(brett(versuche[0].danach));
     }
 
-    kol.initzugwert();
+    fuchs.initzugwert();
     for (int j = 0; j < 4; ++j)
-        setzeSlot(slots[j], f.werte[j], zuege[j].first % 7, zuege[j].first / 7, zuege[j].second % 7,
-                  zuege[j].second / 7);
+        setzeSlot(fuchs, versuche[j].slot, f.werte[j], versuche[j].zug);
     random.values.assign(f.zufall.begin(), f.zufall.end());
-    const Brett vorher = kol.ps;
+    const Brett feld = brett(startBild);
 
-    ASSERT_TRUE(kol.zugAuswahl(false));
-    EXPECT_EQ(zugFelder(), zuege[f.gewaehlt]);
+    const std::optional<Zug> zug = fuchs.zugAuswahl(false, feld);
+    ASSERT_TRUE(zug.has_value());
+    EXPECT_EQ(*zug, versuche[f.gewaehlt].zug);
     for (int j = 0; j < 4; ++j)
-        EXPECT_EQ(kol.zugwert[5 * slots[j]], f.danach[j]) << "slot " << slots[j];
+        EXPECT_EQ(fuchs.zugwert()[5 * versuche[j].slot], f.danach[j]) << "slot " << versuche[j].slot;
     EXPECT_EQ(random.draws, f.ziehungen);
-    EXPECT_EQ(kol.ps, vorher) << "the live board is untouched";
+    EXPECT_EQ(feld, brett(startBild)) << "the board is untouched";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,33 +157,60 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- berechneFuchs -----------------------------------------------------
 
-using FoxTurn = FoxChoice;
+// Fox B on (3, 6) can jump (3, 5) and then (4, 4); fox A's own jump over
+// (1, 4) is worth less.
+constexpr Bild ketteBild = {
+    "  ...  ",
+    "  ...  ",
+    ".......",
+    ".......",
+    "FH..H..",
+    "  .H.  ",
+    "  .F.  ",
+};
+
+// The same after the chain.
+constexpr Bild nachKetteBild = {
+    "  ...  ",
+    "  ...  ",
+    ".......",
+    ".......",
+    "FH...F.",
+    "  ...  ",
+    "  ...  ",
+};
+
+// A real turn of the game's fox on the live board.
+class FoxTurn : public MitKol {
+protected:
+    void SetUp() override
+    {
+        MitKol::SetUp();
+        intern::init(kol);
+    }
+};
 
 TEST_F(FoxTurn, JumpChainOfTheFoxThatJumpedFirst)
 {
-    // Fox B on (3, 6) jumps (3, 5) and then (4, 4); fox A's own jump over
-    // (1, 4) is worth less and is not made afterwards either.
-    aufstellen(kol, {P(0, 4), P(3, 6)}, {P(3, 5), P(4, 4), P(1, 4)});
-    kol.berechneFuchs(false, kol.ps);
+    // Figures by place: fox 0 on (0, 4), fox 1 on (3, 6); hen 2 on (1, 4),
+    // hen 3 on (4, 4), hen 4 on (3, 5).
+    aufstellen(kol, ketteBild);
+    intern::berechneFuchs(kol);
 
-    EXPECT_EQ(kol.figurPlatz[1], P(5, 4));
-    EXPECT_EQ(kol.figurPlatz[0], P(0, 4));
-    EXPECT_EQ(kol.figurPlatz[2], 0);
-    EXPECT_EQ(kol.figurPlatz[3], 0);
-    EXPECT_EQ(kol.figurPlatz[4], P(1, 4));
-    EXPECT_FALSE(kol.figurSichtbar[2]);
-    EXPECT_FALSE(kol.figurSichtbar[3]);
-    EXPECT_EQ(kol.ps[5][4], kol.codeFuchs);
-    EXPECT_EQ(kol.ps[3][6], kol.codeLeer);
-    EXPECT_EQ(kol.ps[3][4], kol.codeLeer);
-    EXPECT_EQ(kol.ps[3][5], kol.codeLeer);
-    EXPECT_EQ(kol.ps[4][4], kol.codeLeer);
-    EXPECT_EQ(zugFelder(), std::make_pair(P(3, 4), P(5, 4))) << "the last jump of the chain";
-    EXPECT_FALSE(kol.sprungAktiv);
+    EXPECT_EQ(kol.figurPlatz()[1], platz(5, 4));
+    EXPECT_EQ(kol.figurPlatz()[0], platz(0, 4));
+    EXPECT_EQ(kol.figurPlatz()[4], 0);
+    EXPECT_EQ(kol.figurPlatz()[3], 0);
+    EXPECT_EQ(kol.figurPlatz()[2], platz(1, 4));
+    EXPECT_FALSE(kol.figurSichtbar()[4]);
+    EXPECT_FALSE(kol.figurSichtbar()[3]);
+    EXPECT_EQ(kol.ps(), brett(nachKetteBild));
+    EXPECT_EQ((Zug{kol.vonX(), kol.vonY(), kol.nachX(), kol.nachY()}), (Zug{3, 4, 5, 4})) << "the last jump of the chain";
+    EXPECT_FALSE(kol.sprungAktiv());
 
     // Each jump glides on its own and hides the label after it.
     EXPECT_EQ(screen.figur[1].glideSteps, 200);
-    EXPECT_EQ(screen.log, (std::vector<std::string>{"label+ f_zug", "hide 2", "label- f_zug", "hide 3", "label- f_zug"}));
+    EXPECT_EQ(screen.log, (std::vector<std::string>{"label+ f_zug", "hide 4", "label- f_zug", "hide 3", "label- f_zug"}));
     EXPECT_EQ(random.draws, 0);
 }
 
@@ -202,106 +218,120 @@ TEST_F(FoxTurn, NoMoveInAnyStageLeavesTheLabelShown)
 {
     // The parked fox cannot move; the other is boxed in, although (2, 1)
     // holds jump potential.
-    aufstellen(kol, {0, P(3, 0)}, {P(2, 0), P(4, 0), P(3, 1), P(3, 2)});
-    const Brett vorher = kol.ps;
-    const auto plaetze = kol.figurPlatz;
-    kol.vonX = 4;
-    kol.vonY = 6;
-    kol.nachX = kol.nachY = 5;
+    aufstellen(kol, {
+                        "F HFH  ",
+                        "  .H.  ",
+                        "...H...",
+                        ".......",
+                        ".......",
+                        "  ...  ",
+                        "  ...  ",
+                    });
+    const Brett vorher = kol.ps();
+    const auto plaetze = kol.figurPlatz();
+    intern::zugfelder(kol, {4, 6, 5, 5});
 
-    kol.berechneFuchs(false, kol.ps);
-    EXPECT_EQ(kol.nachX, 0);
-    EXPECT_EQ(kol.nachY, 0);
-    EXPECT_EQ(kol.vonX, 4);
-    EXPECT_EQ(kol.vonY, 6);
-    EXPECT_EQ(kol.ps, vorher);
-    EXPECT_EQ(kol.figurPlatz, plaetze);
+    intern::berechneFuchs(kol);
+    EXPECT_EQ(kol.nachX(), 0);
+    EXPECT_EQ(kol.nachY(), 0);
+    EXPECT_EQ(kol.vonX(), 4);
+    EXPECT_EQ(kol.vonY(), 6);
+    EXPECT_EQ(kol.ps(), vorher);
+    EXPECT_EQ(kol.figurPlatz(), plaetze);
     EXPECT_TRUE(screen.labelVisible(Label::f_zug));
     EXPECT_EQ(random.draws, 0);
 }
 
-TEST_F(FoxTurn, SimulationChangesOnlyTheWorkingBoardAndAsksNoMemory)
+TEST_F(FoxChoice, SimulationChangesOnlyTheBoardGivenAndAsksNoMemory)
 {
-    kol.Staerke = 2;
-    aufstellen(kol, {P(0, 4), P(3, 6)}, {P(3, 5), P(4, 4), P(1, 4)});
-    kol.zugnummer = 1;
-    kol.sits[0].pos = Kol::schluessel(nach(P(3, 6), P(3, 4)));
-    const Brett vorher = kol.ps;
-    const auto plaetze = kol.figurPlatz;
-    kol.psTopsfig();
-
-    kol.berechneFuchs(true, kol.psfig);
-    Brett erwartet = nach(P(3, 6), P(3, 4));
-    erwartet[3][4] = kol.codeLeer;
-    erwartet[4][4] = kol.codeLeer;
-    erwartet[5][4] = kol.codeFuchs;
-    EXPECT_EQ(kol.psfig, erwartet);
-    EXPECT_EQ(kol.ps, vorher);
-    EXPECT_EQ(kol.figurPlatz, plaetze);
-    EXPECT_EQ(kol.zugnummer, 1);
-    EXPECT_EQ(kol.sits[1].pos, Schluessel{});
-    EXPECT_TRUE(screen.log.empty());
-    EXPECT_FALSE(std::filesystem::exists("KV3.DAT")) << "no lookup opened the learning file";
+    feld = brett(ketteBild);
+    const Fuchszuege zuege = fuchs.berechneFuchs(true, feld);
+    ASSERT_EQ(zuege.size(), 2u);
+    EXPECT_EQ(zuege[0], (Zug{3, 6, 3, 4}));
+    EXPECT_EQ(zuege[1], (Zug{3, 4, 5, 4}));
+    EXPECT_EQ(feld, brett(nachKetteBild));
+    EXPECT_EQ(gedaechtnis.fragen, 0) << "no lookup";
 }
 
-class StageTwoTie : public FoxChoice, public ::testing::WithParamInterface<std::pair<double, int>> {};
+class StageTwoTie : public FoxTurn, public ::testing::WithParamInterface<std::pair<double, int>> {};
 
 TEST_P(StageTwoTie, StepTowardsThePotentialDrawsBetweenTheFoxes)
 {
     // After the hen from (3, 3) has stepped to (3, 2) both foxes reach (3, 1)
     // with 19.
-    kol.ps[3][3] = kol.codeLeer;
-    kol.ps[3][2] = kol.codeHenne;
-    kol.figurPlatz[5] = P(3, 2); // hen 5 stood on (3, 3)
+    aufstellen(kol, ersterHennenzugBild);
     random.values = {GetParam().first};
 
-    kol.berechneFuchs(false, kol.ps);
+    intern::berechneFuchs(kol);
     const int fuchs = GetParam().second;
-    EXPECT_EQ(kol.figurPlatz[fuchs], P(3, 1));
-    EXPECT_EQ(kol.figurPlatz[1 - fuchs], fuchs == 0 ? P(4, 2) : P(2, 2));
+    EXPECT_EQ(kol.figurPlatz()[fuchs], platz(3, 1));
+    EXPECT_EQ(kol.figurPlatz()[1 - fuchs], fuchs == 0 ? platz(4, 2) : platz(2, 2));
     EXPECT_EQ(random.draws, 1);
     EXPECT_FALSE(screen.labelVisible(Label::f_zug));
 }
 
 INSTANTIATE_TEST_SUITE_P(Draw, StageTwoTie, ::testing::Values(std::make_pair(0.0, 0), std::make_pair(0.5, 1)));
 
-TEST_F(FoxTurn, StageTwoCandidatesWorthNothingDoNotSpreadThePotential)
+TEST_F(FoxChoice, StageTwoCandidatesWorthNothingDoNotSpreadThePotential)
 {
     // The only step towards potential, (2, 4) to (2, 5), is worth 1 - 5 + 4 = 0.
     // The passes repeat it without spreading; the plain steps to (2, 3) and
     // (3, 3) then tie at 11. Spreading would have offered (3, 3) alone at 13.
-    for (const auto& [u, ziel] : {std::make_pair(0.0, P(2, 3)), std::make_pair(0.5, P(3, 3))}) {
-        aufstellen(kol, {0, P(2, 4)}, {P(3, 5), P(3, 6), P(4, 6)});
+    for (const auto& [u, ziel] : {std::make_pair(0.0, Zug{2, 4, 2, 3}), std::make_pair(0.5, Zug{2, 4, 3, 3})}) {
+        feld = brett({
+            "F ...  ",
+            "  ...  ",
+            ".......",
+            ".......",
+            "..F....",
+            "  .H.  ",
+            "  .HH  ",
+        });
         random.values = {u};
         random.draws = 0;
-        kol.berechneFuchs(false, kol.ps);
-        EXPECT_EQ(kol.figurPlatz[1], ziel) << "u = " << u;
+        const Fuchszuege zuege = fuchs.berechneFuchs(false, feld);
+        ASSERT_EQ(zuege.size(), 1u) << "u = " << u;
+        EXPECT_EQ(zuege[0], ziel) << "u = " << u;
         EXPECT_EQ(random.draws, 1);
     }
 }
 
-TEST_F(FoxTurn, MoveFoundInTheSixthPass)
+TEST_F(FoxChoice, MoveFoundInTheSixthPass)
 {
     // The potential beside the hen on (3, 0) needs five spreads to reach (3, 5).
-    aufstellen(kol, {0, P(3, 6)}, {P(3, 0)});
-    kol.berechneFuchs(false, kol.ps);
-    EXPECT_EQ(kol.figurPlatz[1], P(3, 5));
+    feld = brett({
+        "F .H.  ",
+        "  ...  ",
+        ".......",
+        ".......",
+        ".......",
+        "  ...  ",
+        "  .F.  ",
+    });
+    const Fuchszuege zuege = fuchs.berechneFuchs(false, feld);
+    ASSERT_EQ(zuege.size(), 1u);
+    EXPECT_EQ(zuege[0], (Zug{3, 6, 3, 5}));
     EXPECT_EQ(random.draws, 0) << "a single candidate of the potential stage, not a tie of plain steps";
 }
 
-TEST_F(FoxTurn, PotentialOutOfReachFallsBackToAnyStep)
+TEST_F(FoxChoice, PotentialOutOfReachFallsBackToAnyStep)
 {
     // Full rows 3 and 4 keep the potential of the top away from the fox below.
-    std::vector<int> hennen = {P(3, 0)};
-    for (int y : {3, 4})
-        for (int x = 0; x < 7; ++x)
-            hennen.push_back(P(x, y));
-    aufstellen(kol, {0, P(3, 6)}, hennen);
-    ASSERT_EQ(kol.scanpots(0, kol.ps), 1);
+    feld = brett({
+        "F .H.  ",
+        "  ...  ",
+        ".......",
+        "HHHHHHH",
+        "HHHHHHH",
+        "  ...  ",
+        "  .F.  ",
+    });
+    ASSERT_EQ(fuchs.scanpots(0, feld), 1);
     random.values = {0.5}; // the second of (2, 6), (3, 5), (4, 6), all worth 12
 
-    kol.berechneFuchs(false, kol.ps);
-    EXPECT_EQ(kol.figurPlatz[1], P(3, 5));
+    const Fuchszuege zuege = fuchs.berechneFuchs(false, feld);
+    ASSERT_EQ(zuege.size(), 1u);
+    EXPECT_EQ(zuege[0], (Zug{3, 6, 3, 5}));
     EXPECT_EQ(random.draws, 1);
 }
 

@@ -205,7 +205,7 @@ TEST(EinfuegenText, RowTenIsNeverTouched)
     EXPECT_EQ(l[9].punktzahl, 100) << "the old row 9 is dropped";
 }
 
-// ---- The test for a waiting result -----------------------------------------
+// ---- A result that waits for an entry ----------------------------------------
 
 struct WarteFall {
     Liste liste;
@@ -215,7 +215,9 @@ struct WarteFall {
     bool wartet;
 };
 
-TEST(ErgebnisWartet, NeedsAFinishedGameWithPointsAndForTheFoxesNoMustJumpEnd)
+// The list takes the result when it waits; then, and only then, the end of the
+// game counts as handled.
+TEST(ErgebnisAbholen, NeedsAFinishedGameWithPointsAndForTheFoxesNoMustJumpEnd)
 {
     const WarteFall faelle[] = {
         {Liste::highh, true, 1, false, true},
@@ -233,12 +235,20 @@ TEST(ErgebnisWartet, NeedsAFinishedGameWithPointsAndForTheFoxesNoMustJumpEnd)
     StdRandom random;
     for (const WarteFall& f : faelle) {
         Kol kol(screen, random);
-        kol.sw_spielende = f.sw_spielende;
-        kol.score = f.score;
-        kol.fuchs_null = f.fuchs_null;
-        EXPECT_EQ(ergebnisWartet(f.liste, kol), f.wartet)
-            << (f.liste == Liste::highf ? "highf" : "highh") << " sw_spielende " << f.sw_spielende
-            << " score " << f.score << " fuchs_null " << f.fuchs_null;
+        intern::sw_spielende(kol) = f.sw_spielende;
+        intern::score(kol) = f.score;
+        intern::fuchs_null(kol) = f.fuchs_null;
+        intern::u_is_sieger(kol) = "Ja";
+        const auto ergebnis = kol.ergebnisAbholen(f.liste);
+        SCOPED_TRACE(std::string(f.liste == Liste::highf ? "highf" : "highh") + " sw_spielende " +
+                     std::to_string(f.sw_spielende) + " score " + std::to_string(f.score) + " fuchs_null " +
+                     std::to_string(f.fuchs_null));
+        ASSERT_EQ(ergebnis.has_value(), f.wartet);
+        if (ergebnis) {
+            EXPECT_EQ(ergebnis->score, f.score);
+            EXPECT_EQ(ergebnis->u_is_sieger, "Ja");
+        }
+        EXPECT_EQ(kol.sw_spielende(), f.sw_spielende && !f.wartet);
     }
 }
 

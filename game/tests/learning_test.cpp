@@ -18,25 +18,37 @@
 namespace kolvara::test {
 namespace {
 
-constexpr int P(int x, int y) { return 7 * y + x; }
-
-Brett brett(const std::vector<int>& fuechse, const std::vector<int>& hennen)
-{
-    Brett b = leeresBrett();
-    for (int p : fuechse)
-        b[p % 7][p / 7] = 3;
-    for (int p : hennen)
-        b[p % 7][p / 7] = 2;
-    return b;
-}
-
 // Positions whose keys differ from their mirror keys.
-const Brett brettA = brett({P(2, 2), P(5, 2)}, {P(0, 3), P(1, 3), P(3, 3)});
-const Brett brettB = brett({P(3, 1), P(4, 4)}, {P(2, 3), P(2, 4), P(6, 4)});
-const Brett brettC = brett({P(0, 2), P(3, 6)}, {P(3, 0), P(4, 1)});
-const Schluessel keyA = Kol::schluessel(brettA);
-const Schluessel keyB = Kol::schluessel(brettB);
-const Schluessel keyC = Kol::schluessel(brettC);
+const Brett brettA = brett({
+    "  ...  ",
+    "  ...  ",
+    "..F..F.",
+    "HH.H...",
+    ".......",
+    "  ...  ",
+    "  ...  ",
+});
+const Brett brettB = brett({
+    "  ...  ",
+    "  .F.  ",
+    ".......",
+    "..H....",
+    "..H.F.H",
+    "  ...  ",
+    "  ...  ",
+});
+const Brett brettC = brett({
+    "  .H.  ",
+    "  ..H  ",
+    "F......",
+    ".......",
+    ".......",
+    "  ...  ",
+    "  .F.  ",
+});
+const Schluessel keyA = schluessel(brettA);
+const Schluessel keyB = schluessel(brettB);
+const Schluessel keyC = schluessel(brettC);
 
 std::vector<std::uint8_t> satz(const Schluessel& k, std::int16_t F, std::int16_t H)
 {
@@ -73,23 +85,23 @@ protected:
     void SetUp() override
     {
         MitKol::SetUp();
-        kol.init();
-        kol.Staerke = 1;
+        intern::init(kol);
+        intern::Staerke(kol) = 1;
     }
     void spiel(std::initializer_list<Situation> s)
     {
-        kol.zugnummer = 0;
+        intern::zugnummer(kol) = 0;
         for (const Situation& x : s)
-            kol.sits[static_cast<std::size_t>(kol.zugnummer++)] = x;
+            intern::sits(kol)[static_cast<std::size_t>(intern::zugnummer(kol)++)] = x;
     }
-    std::int16_t fuchs(const Brett& b) { return kol.erinnern(b, kol.codeFuchs); }
-    std::int16_t henne(const Brett& b) { return kol.erinnern(b, kol.codeHenne); }
+    std::int16_t fuchs(const Brett& b) { return intern::erinnern(kol, b, codeFuchs); }
+    std::int16_t henne(const Brett& b) { return intern::erinnern(kol, b, codeHenne); }
 };
 
 TEST(MirrorKeys, TestPositionsAreNotTheirOwnMirror)
 {
     for (const Schluessel& k : {keyA, keyB, keyC})
-        EXPECT_NE(Kol::spiegel(k), k);
+        EXPECT_NE(spiegel(k), k);
     EXPECT_NE(keyA, keyB);
     EXPECT_NE(keyB, keyC);
 }
@@ -102,7 +114,7 @@ TEST_F(Learning, MissingFileIsCreatedAndGivesNothing)
     EXPECT_EQ(std::filesystem::file_size("KV2.DAT"), 0u);
     EXPECT_FALSE(std::filesystem::exists("KV3.DAT"));
 
-    kol.Staerke = 2;
+    intern::Staerke(kol) = 2;
     EXPECT_EQ(fuchs(brettA), 0);
     EXPECT_TRUE(std::filesystem::exists("KV3.DAT"));
 }
@@ -112,24 +124,24 @@ TEST_F(Learning, LookupReadsTheSideAskedFor)
     schreibeDatei("KV2.DAT", saetze({satz(keyB, 1, 2), satz(keyA, 7, -4)}));
     EXPECT_EQ(fuchs(brettA), 7);
     EXPECT_EQ(henne(brettA), -4);
-    EXPECT_EQ(kol.erinnern(brettA, 1), 7); // any code but the hens' asks for the foxes
+    EXPECT_EQ(intern::erinnern(kol, brettA, 1), 7); // any code but the hens' asks for the foxes
     EXPECT_EQ(henne(brettB), 2);
     EXPECT_EQ(fuchs(brettC), 0);
     // The lookup reads the board passed in, not the live board.
-    EXPECT_EQ(fuchs(kol.ps), 0);
+    EXPECT_EQ(fuchs(kol.ps()), 0);
     EXPECT_EQ(leseDatei("KV2.DAT"), saetze({satz(keyB, 1, 2), satz(keyA, 7, -4)}));
 }
 
 TEST_F(Learning, LookupFindsAPositionStoredUnderItsMirrorKey)
 {
-    schreibeDatei("KV2.DAT", saetze({satz(keyC, 1, 1), satz(Kol::spiegel(keyA), -9, 11)}));
+    schreibeDatei("KV2.DAT", saetze({satz(keyC, 1, 1), satz(spiegel(keyA), -9, 11)}));
     EXPECT_EQ(fuchs(brettA), -9);
     EXPECT_EQ(henne(brettA), 11);
 }
 
 TEST_F(Learning, FirstMatchingRecordInFileOrderWins)
 {
-    schreibeDatei("KV2.DAT", saetze({satz(keyC, 1, 1), satz(Kol::spiegel(keyA), 5, 6), satz(keyA, 7, 8),
+    schreibeDatei("KV2.DAT", saetze({satz(keyC, 1, 1), satz(spiegel(keyA), 5, 6), satz(keyA, 7, 8),
                                      satz(keyB, 20, 21), satz(keyB, 30, 31)}));
     EXPECT_EQ(fuchs(brettA), 5);
     EXPECT_EQ(fuchs(brettB), 20);
@@ -147,12 +159,12 @@ TEST_F(Learning, StrengthOneOpensNoFile)
 {
     schreibeDatei("KV3.DAT", saetze({satz(keyA, 7, 7)}));
     for (std::int16_t staerke : {0, -1}) {
-        kol.Staerke = staerke;
+        intern::Staerke(kol) = staerke;
         EXPECT_EQ(fuchs(brettA), 0);
     }
     EXPECT_FALSE(std::filesystem::exists("KV2.DAT"));
-    kol.zugnummer = 1;
-    kol.sits[0].pos = keyA;
+    intern::zugnummer(kol) = 1;
+    intern::sits(kol)[0].pos = keyA;
     EXPECT_EQ(fuchs(brettA), -500);
 }
 
@@ -162,7 +174,7 @@ TEST_F(Learning, EveryStrengthButTwoUsesKV3)
     schreibeDatei("KV3.DAT", saetze({satz(keyA, 3, 3)}));
     const std::pair<std::int16_t, int> faelle[] = {{1, 2}, {2, 3}, {3, 3}, {7, 3}};
     for (auto [staerke, soll] : faelle) {
-        kol.Staerke = staerke;
+        intern::Staerke(kol) = staerke;
         EXPECT_EQ(fuchs(brettA), soll) << "Staerke " << staerke;
     }
 }
@@ -175,7 +187,7 @@ TEST_F(Learning, RepetitionOfTheLastSixPositions)
     EXPECT_EQ(fuchs(brettA), 7);
     EXPECT_EQ(henne(brettB), -500);
     EXPECT_EQ(fuchs(brettC), -500);
-    kol.zugnummer = 6; // now A is the sixth most recent
+    intern::zugnummer(kol) = 6; // now A is the sixth most recent
     EXPECT_EQ(fuchs(brettA), -500);
     EXPECT_EQ(henne(brettA), -500);
 }
@@ -183,17 +195,17 @@ TEST_F(Learning, RepetitionOfTheLastSixPositions)
 TEST_F(Learning, RepetitionComparesExactKeysOnly)
 {
     schreibeDatei("KV2.DAT", saetze({satz(keyA, 7, 8)}));
-    spiel({{Kol::spiegel(keyA)}});
+    spiel({{spiegel(keyA)}});
     EXPECT_EQ(fuchs(brettA), 7);
 }
 
 TEST_F(Learning, RepetitionWithFewRecordedPositions)
 {
-    kol.Staerke = 0;
+    intern::Staerke(kol) = 0;
     spiel({{keyA}, {keyB}, {keyC}});
     EXPECT_EQ(fuchs(brettA), -500); // records 2, 1 and 0 are compared
     // With nothing recorded a leftover of an earlier game is not compared.
-    kol.zugnummer = 0;
+    intern::zugnummer(kol) = 0;
     EXPECT_EQ(fuchs(brettA), 0);
     EXPECT_EQ(fuchs(brettC), 0);
 }
@@ -201,43 +213,43 @@ TEST_F(Learning, RepetitionWithFewRecordedPositions)
 TEST_F(Learning, FirstStoreAppendsEachDistinctPositionOnce)
 {
     // A; B; mirror of A; B again; C with credits 0.
-    spiel({{keyA, 3, -3}, {keyB, 1, 2}, {Kol::spiegel(keyA), 10, 20}, {keyB, -5, 7}, {keyC, 0, 0}});
-    kol.speichern();
-    EXPECT_EQ(kol.neueZuege, 3);
+    spiel({{keyA, 3, -3}, {keyB, 1, 2}, {spiegel(keyA), 10, 20}, {keyB, -5, 7}, {keyC, 0, 0}});
+    intern::speichern(kol);
+    EXPECT_EQ(kol.neueZuege(), 3);
     EXPECT_EQ(leseDatei("KV2.DAT"), saetze({satz(keyA, 13, 17), satz(keyB, -4, 9), satz(keyC, 0, 0)}));
     EXPECT_FALSE(std::filesystem::exists("KV3.DAT"));
 }
 
 TEST_F(Learning, StoreMergesIntoAMirrorRecordWhichKeepsItsKey)
 {
-    const auto vorher = saetze({satz(keyC, 1, 1), satz(Kol::spiegel(keyA), 100, -100)});
+    const auto vorher = saetze({satz(keyC, 1, 1), satz(spiegel(keyA), 100, -100)});
     schreibeDatei("KV2.DAT", vorher);
     spiel({{keyA, 3, -3}});
-    kol.speichern();
-    EXPECT_EQ(kol.neueZuege, 0);
-    EXPECT_EQ(leseDatei("KV2.DAT"), saetze({satz(keyC, 1, 1), satz(Kol::spiegel(keyA), 103, -103)}));
+    intern::speichern(kol);
+    EXPECT_EQ(kol.neueZuege(), 0);
+    EXPECT_EQ(leseDatei("KV2.DAT"), saetze({satz(keyC, 1, 1), satz(spiegel(keyA), 103, -103)}));
 }
 
 TEST_F(Learning, StoringTheSameGameTwiceAddsTwiceAndAppendsOnce)
 {
     spiel({{keyA, 3, -3}, {keyB, -3, 3}});
-    kol.speichern();
-    EXPECT_EQ(kol.neueZuege, 2);
-    kol.speichern();
-    EXPECT_EQ(kol.neueZuege, 0);
+    intern::speichern(kol);
+    EXPECT_EQ(kol.neueZuege(), 2);
+    intern::speichern(kol);
+    EXPECT_EQ(kol.neueZuege(), 0);
     EXPECT_EQ(leseDatei("KV2.DAT"), saetze({satz(keyA, 6, -6), satz(keyB, -6, 6)}));
     // The lookup sees what the store wrote.
-    kol.zugnummer = 0;
+    intern::zugnummer(kol) = 0;
     EXPECT_EQ(fuchs(brettA), 6);
     EXPECT_EQ(henne(brettB), 6);
 }
 
 TEST_F(Learning, EmptyGameRecordStoresNothing)
 {
-    kol.neueZuege = 9;
-    kol.zugnummer = 0;
-    kol.speichern();
-    EXPECT_EQ(kol.neueZuege, 0);
+    intern::neueZuege(kol) = 9;
+    intern::zugnummer(kol) = 0;
+    intern::speichern(kol);
+    EXPECT_EQ(kol.neueZuege(), 0);
     EXPECT_EQ(std::filesystem::file_size("KV2.DAT"), 0u);
 }
 
@@ -245,9 +257,9 @@ class StoreFile : public Learning, public ::testing::WithParamInterface<std::pai
 
 TEST_P(StoreFile, ByStrength)
 {
-    kol.Staerke = GetParam().first;
+    intern::Staerke(kol) = GetParam().first;
     spiel({{keyA, 1, 2}});
-    kol.speichern();
+    intern::speichern(kol);
     const std::string datei = GetParam().second;
     const std::string andere = datei == "KV2.DAT" ? "KV3.DAT" : "KV2.DAT";
     EXPECT_EQ(leseDatei(datei), satz(keyA, 1, 2));
@@ -265,7 +277,7 @@ TEST_F(Learning, MergedCreditsSaturateAtTheEndsOf16Bits)
 {
     schreibeDatei("KV2.DAT", saetze({satz(keyA, 32760, -32760), satz(keyB, -32768, 32767), satz(keyC, 32767, -32768)}));
     spiel({{keyA, 10, -10}, {keyB, -1, 1}, {keyC, -1, 1}});
-    kol.speichern();
+    intern::speichern(kol);
     EXPECT_EQ(leseDatei("KV2.DAT"),
               saetze({satz(keyA, 32767, -32768), satz(keyB, -32768, 32767), satz(keyC, 32766, -32767)}));
 }
@@ -283,10 +295,10 @@ TEST_F(Learning, PartialTailIsNoRecordAndTheNextAppendWritesOverIt)
     EXPECT_EQ(leseDatei("KV2.DAT"), datei);
 
     spiel({{keyB, 1, 0}, {keyA, 4, -4}});
-    kol.speichern();
-    EXPECT_EQ(kol.neueZuege, 1);
+    intern::speichern(kol);
+    EXPECT_EQ(kol.neueZuege(), 1);
     EXPECT_EQ(leseDatei("KV2.DAT"), saetze({satz(keyB, 2, 1), satz(keyC, 2, 2), satz(keyA, 4, -4)}));
-    kol.zugnummer = 0;
+    intern::zugnummer(kol) = 0;
     EXPECT_EQ(fuchs(brettA), 4);
 }
 
@@ -296,7 +308,7 @@ TEST_F(Learning, ShortTailIsOverwrittenToo)
     datei.insert(datei.end(), {0x41, 0x42, 0x43});
     schreibeDatei("KV2.DAT", datei);
     spiel({{keyC, 5, 6}});
-    kol.speichern();
+    intern::speichern(kol);
     EXPECT_EQ(leseDatei("KV2.DAT"), saetze({satz(keyB, 1, 1), satz(keyC, 5, 6)}));
 }
 
@@ -359,16 +371,16 @@ TEST_F(Learning, StoreMergesIntoARecordAppendedBySomethingElse)
     EXPECT_EQ(fuchs(brettA), 0);
     schreibeDatei("KV2.DAT", saetze({satz(keyB, 1, 1), satz(keyA, 4, 4)}));
     spiel({{keyA, 1, -1}});
-    kol.speichern();
-    EXPECT_EQ(kol.neueZuege, 0);
+    intern::speichern(kol);
+    EXPECT_EQ(kol.neueZuege(), 0);
     EXPECT_EQ(leseDatei("KV2.DAT"), saetze({satz(keyB, 1, 1), satz(keyA, 5, 3)}));
 }
 
 TEST_F(Learning, LookupAfterAStoreSeesALaterChange)
 {
     spiel({{keyA, 1, 1}});
-    kol.speichern();
-    kol.zugnummer = 0;
+    intern::speichern(kol);
+    intern::zugnummer(kol) = 0;
     EXPECT_EQ(fuchs(brettA), 1);
     ueberschreibe("KV2.DAT", 0, satz(keyA, 2, 2));
     EXPECT_EQ(fuchs(brettA), 2);
@@ -382,7 +394,7 @@ namespace fs = std::filesystem;
 // The first whole record with the key or its mirror key, record by record.
 std::optional<std::size_t> ersterSatz(const Bytes& datei, const Schluessel& k)
 {
-    const Schluessel m = Kol::spiegel(k);
+    const Schluessel m = spiegel(k);
     for (std::size_t r = 0; r < datei.size() / 15; ++r)
         if (std::memcmp(&datei[15 * r], k.data(), 11) == 0 || std::memcmp(&datei[15 * r], m.data(), 11) == 0)
             return r;
@@ -473,16 +485,7 @@ void aendere(const Aenderung& a, Weg weg)
 void PrintTo(const Aenderung& a, std::ostream* os) { *os << a.name; }
 
 // The key of the start position, which the hens' turn rates first.
-Schluessel startSchluessel()
-{
-    Brett b = leeresBrett();
-    for (int p : {16, 18})
-        b[p % 7][p / 7] = 3;
-    for (int p : {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37, 38, 39, 44, 45, 46})
-        b[p % 7][p / 7] = 2;
-    return Kol::schluessel(b);
-}
-const Schluessel keyS = startSchluessel();
+const Schluessel keyS = schluessel(brett(startBild));
 
 Bytes ohneLetzte(Bytes b, std::size_t n)
 {
@@ -493,10 +496,10 @@ Bytes ohneLetzte(Bytes b, std::size_t n)
 const Aenderung aenderungen[] = {
     {"CreditsRewritten", saetze({satz(keyA, 1, 1), satz(keyS, 5, 6)}), saetze({satz(keyA, 1, 1), satz(keyS, 5, 9)})},
     {"KeyRewrittenToAnEarlierMirror", saetze({satz(keyA, 1, 1), satz(keyS, 5, 6)}),
-     saetze({satz(Kol::spiegel(keyS), 7, -8), satz(keyS, 5, 6)})},
+     saetze({satz(spiegel(keyS), 7, -8), satz(keyS, 5, 6)})},
     {"KeyRewrittenAway", saetze({satz(keyA, 1, 1), satz(keyS, 5, 6)}), saetze({satz(keyA, 1, 1), satz(keyB, 5, 6)})},
-    {"RecordsSwapped", saetze({satz(keyS, 5, 6), satz(Kol::spiegel(keyS), 7, 8)}),
-     saetze({satz(Kol::spiegel(keyS), 7, 8), satz(keyS, 5, 6)})},
+    {"RecordsSwapped", saetze({satz(keyS, 5, 6), satz(spiegel(keyS), 7, 8)}),
+     saetze({satz(spiegel(keyS), 7, 8), satz(keyS, 5, 6)})},
     {"Appended", saetze({satz(keyA, 1, 1)}), saetze({satz(keyA, 1, 1), satz(keyB, 2, 2), satz(keyS, 4, 4)})},
     {"AppendedToAPartialRecord", ohneLetzte(saetze({satz(keyA, 1, 1), satz(keyB, 2, 2)}), 4),
      saetze({satz(keyA, 1, 1), satz(keyS, 2, 2)})},
@@ -511,11 +514,12 @@ protected:
     // takes for that position: its rating is ten times the credit plus 217.
     int hennenKreditImZug()
     {
-        kol.init();
-        kol.Staerke = 1;
-        kol.berechneHennen();
-        EXPECT_EQ((kol.hstatus[0][0] - 217) % 10, 0);
-        return (kol.hstatus[0][0] - 217) / 10;
+        intern::init(kol);
+        intern::Staerke(kol) = 1;
+        intern::berechneHennen(kol);
+        const std::int16_t p0 = KolTestAccess::hennen(kol).hstatus()[0][0];
+        EXPECT_EQ((p0 - 217) % 10, 0);
+        return (p0 - 217) / 10;
     }
     static int erwartet(const Bytes& datei)
     {
@@ -537,11 +541,11 @@ TEST_P(OutsideChange, IsSeenByTheNextTurnAndKeptByTheNextStore)
     }
 
     const std::vector<Situation> spiel = {{keyS, -3, 3}, {keyC, 1, 1}};
-    std::copy(spiel.begin(), spiel.end(), kol.sits.begin());
-    kol.zugnummer = 2;
-    kol.Staerke = 1;
-    kol.speichern();
-    EXPECT_EQ(kol.neueZuege, gespeichert(datei, spiel));
+    std::copy(spiel.begin(), spiel.end(), intern::sits(kol).begin());
+    intern::zugnummer(kol) = 2;
+    intern::Staerke(kol) = 1;
+    intern::speichern(kol);
+    EXPECT_EQ(kol.neueZuege(), gespeichert(datei, spiel));
     EXPECT_EQ(leseDatei("KV2.DAT"), datei);
     // What the store wrote is what the next turn finds.
     EXPECT_EQ(hennenKreditImZug(), erwartet(datei));
@@ -565,17 +569,11 @@ TEST_F(Learning, AFileHeldOpenForWritingIsComparedAtEveryTurn)
     const int fd = ::open("KV2.DAT", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     const auto zeit = fs::last_write_time("KV2.DAT");
-    {
-        const Kol::LernZug zug(kol);
-        EXPECT_EQ(henne(brettA), 2);
-    }
+    intern::imZug(kol, [&] { EXPECT_EQ(henne(brettA), 2); });
     const Bytes neu = satz(keyA, 3, 4);
     ASSERT_EQ(::pwrite(fd, neu.data(), neu.size(), 0), static_cast<ssize_t>(neu.size()));
     fs::last_write_time("KV2.DAT", zeit);
-    {
-        const Kol::LernZug zug(kol);
-        EXPECT_EQ(henne(brettA), 4);
-    }
+    intern::imZug(kol, [&] { EXPECT_EQ(henne(brettA), 4); });
     ::close(fd);
 }
 
@@ -586,24 +584,20 @@ TEST_F(Learning, TwoGamesInOneFolderSeeEachOthersStores)
     RecordingScreen screen2;
     ScriptedRandom random2;
     Kol zweite(screen2, random2);
-    zweite.init();
-    zweite.Staerke = 1;
+    intern::init(zweite);
+    intern::Staerke(zweite) = 1;
     schreibeDatei("KV2.DAT", saetze({satz(keyA, 1, 2)}));
 
     for (int runde = 1; runde <= 3; ++runde) {
-        {
-            const Kol::LernZug zug(kol);
-            EXPECT_EQ(henne(brettA), 2 + 2 * (runde - 1)) << "round " << runde;
-        }
-        zweite.zugnummer = 1;
-        zweite.sits[0] = Situation{keyA, 0, 1, 0};
-        zweite.speichern();
-        zweite.speichern();
-        zweite.zugnummer = 0; // no recent position to avoid
-        {
-            const Kol::LernZug zug(zweite);
-            EXPECT_EQ(zweite.erinnern(brettA, zweite.codeHenne), 2 + 2 * runde) << "round " << runde;
-        }
+        intern::imZug(kol, [&] { EXPECT_EQ(henne(brettA), 2 + 2 * (runde - 1)) << "round " << runde; });
+        intern::zugnummer(zweite) = 1;
+        intern::sits(zweite)[0] = Situation{keyA, 0, 1, 0};
+        intern::speichern(zweite);
+        intern::speichern(zweite);
+        intern::zugnummer(zweite) = 0; // no recent position to avoid
+        intern::imZug(zweite, [&] {
+            EXPECT_EQ(intern::erinnern(zweite, brettA, codeHenne), 2 + 2 * runde) << "round " << runde;
+        });
     }
 }
 
@@ -612,16 +606,14 @@ TEST_F(Learning, TwoGamesInOneFolderSeeEachOthersStores)
 TEST_F(Learning, ATurnLooksOnceAndTheNextTurnAgain)
 {
     schreibeDatei("KV2.DAT", saetze({satz(keyA, 1, 2)}));
-    {
-        const Kol::LernZug zug(kol);
+    intern::imZug(kol, [&] {
         EXPECT_EQ(fuchs(brettA), 1);
         ueberschreibe("KV2.DAT", 0, satz(keyA, 3, 4));
         EXPECT_EQ(henne(brettA), 2);
-    }
+    });
     EXPECT_EQ(henne(brettA), 4);
     ueberschreibe("KV2.DAT", 0, satz(keyA, 5, 6));
-    const Kol::LernZug zug(kol);
-    EXPECT_EQ(henne(brettA), 6);
+    intern::imZug(kol, [&] { EXPECT_EQ(henne(brettA), 6); });
 }
 
 // ---- Lookups and stores against a record-by-record model -----------------
@@ -659,7 +651,7 @@ TEST_F(InTempDir, LearningMemoryAnswersAsAFirstMatchScan)
     const std::vector<Schluessel> vorrat = schluesselVorrat(zufall, 400);
     auto irgendein = [&] {
         const Schluessel& k = vorrat[zufall() % vorrat.size()];
-        return zufall() % 2 ? k : Kol::spiegel(k);
+        return zufall() % 2 ? k : spiegel(k);
     };
     auto saetzeAus = [&](std::size_t n) {
         Bytes b;
@@ -735,7 +727,7 @@ TEST_F(InTempDir, LearningMemoryAnswersAsAFirstMatchScan)
             memory.zugBeginn();
         for (int i = 0; i < (imZug ? 300 : 20); ++i) {
             const Schluessel k = i < static_cast<int>(geaendert.size()) ? geaendert[static_cast<std::size_t>(i)] : irgendein();
-            const auto satz = memory.suche(k, Kol::spiegel(k));
+            const auto satz = memory.suche(k, spiegel(k));
             const auto r = ersterSatz(datei, k);
             ASSERT_EQ(satz.has_value(), r.has_value()) << "step " << schritt;
             if (r) {
@@ -781,11 +773,11 @@ TEST_F(Learning, FilesTooLargeForTheMemoryAreReported)
             GTEST_SKIP() << "no sparse file of " << laenge << " bytes here: " << ec.message();
         erwarteZuGross([&] { fuchs(brettA); }, "KV2.DAT");
         spiel({{keyA, 1, 1}});
-        erwarteZuGross([&] { kol.speichern(); }, "KV2.DAT");
+        erwarteZuGross([&] { intern::speichern(kol); }, "KV2.DAT");
         EXPECT_EQ(fs::file_size("KV2.DAT"), laenge);
 
         schreibeDatei("KV2.DAT", satz(keyA, 7, 7));
-        kol.zugnummer = 0;
+        intern::zugnummer(kol) = 0;
         EXPECT_EQ(fuchs(brettA), 7);
     }
 }

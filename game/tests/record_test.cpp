@@ -4,73 +4,110 @@
 namespace kolvara::test {
 namespace {
 
-Schluessel codes(std::initializer_list<int> c)
-{
-    Schluessel k{};
-    std::size_t i = 0;
-    for (int v : c)
-        k[i++] = static_cast<std::uint8_t>(v);
-    return k;
-}
-
 std::vector<int> alsZahlen(const Schluessel& k) { return {k.begin(), k.end()}; }
-
-// A board with the given cells set; everything else as on an empty cross.
-Brett brett(std::initializer_list<std::tuple<int, int, int>> zellen)
-{
-    Brett b = leeresBrett();
-    for (auto [x, y, code] : zellen)
-        b[x][y] = static_cast<std::int16_t>(code);
-    return b;
-}
 
 using Record = MitKol;
 
 TEST_F(Record, StartPositionKey)
 {
-    kol.init();
-    EXPECT_EQ(alsZahlen(Kol::schluessel(kol.ps)),
+    intern::init(kol);
+    EXPECT_EQ(alsZahlen(schluessel(kol.ps())),
               (std::vector<int>{88, 88, 184, 184, 184, 88, 88, 66, 66, 68, 66}));
 }
 
 struct KeyFall {
     const char* name;
-    Brett feld;
+    Bild bild;
     std::vector<int> soll;
 };
+
+void PrintTo(const KeyFall& f, std::ostream* os) { *os << f.name; }
 
 class Key : public ::testing::TestWithParam<KeyFall> {};
 
 TEST_P(Key, Codes)
 {
-    EXPECT_EQ(alsZahlen(Kol::schluessel(GetParam().feld)), GetParam().soll);
+    EXPECT_EQ(alsZahlen(schluessel(brett(GetParam().bild))), GetParam().soll);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, Key,
     ::testing::Values(
-        KeyFall{"noFigures", leeresBrett(), {64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64}},
-        KeyFall{"foxesInColumnOrder", brett({{4, 2, 3}, {2, 2, 3}}), {64, 64, 64, 64, 64, 64, 64, 66, 66, 68, 66}},
-        KeyFall{"foxesInOneColumnByRow", brett({{3, 5, 3}, {3, 1, 3}}), {64, 64, 64, 64, 64, 64, 64, 67, 65, 67, 69}},
-        KeyFall{"parkedFoxComesFirst", brett({{3, 1, 3}, {0, 0, 3}}), {64, 64, 64, 64, 64, 64, 64, 64, 64, 67, 65}},
-        KeyFall{"oneFoxFillsTheFirstSlot", brett({{6, 4, 3}}), {64, 64, 64, 64, 64, 64, 64, 70, 68, 64, 64}},
-        KeyFall{"henRowsZeroAndSix", brett({{3, 0, 2}, {3, 6, 2}}), {64, 64, 64, 129, 64, 64, 64, 64, 64, 64, 64}},
+        KeyFall{"noFigures", leerBild, {64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64}},
+        KeyFall{"foxesInColumnOrder",
+                {"  ...  ",
+                 "  ...  ",
+                 "..F.F..",
+                 ".......",
+                 ".......",
+                 "  ...  ",
+                 "  ...  "},
+                {64, 64, 64, 64, 64, 64, 64, 66, 66, 68, 66}},
+        KeyFall{"foxesInOneColumnByRow",
+                {"  ...  ",
+                 "  .F.  ",
+                 ".......",
+                 ".......",
+                 ".......",
+                 "  .F.  ",
+                 "  ...  "},
+                {64, 64, 64, 64, 64, 64, 64, 67, 65, 67, 69}},
+        KeyFall{"parkedFoxComesFirst",
+                {"F ...  ",
+                 "  .F.  ",
+                 ".......",
+                 ".......",
+                 ".......",
+                 "  ...  ",
+                 "  ...  "},
+                {64, 64, 64, 64, 64, 64, 64, 64, 64, 67, 65}},
+        KeyFall{"oneFoxFillsTheFirstSlot",
+                {"  ...  ",
+                 "  ...  ",
+                 ".......",
+                 ".......",
+                 "......F",
+                 "  ...  ",
+                 "  ...  "},
+                {64, 64, 64, 64, 64, 64, 64, 70, 68, 64, 64}},
+        KeyFall{"henRowsZeroAndSix",
+                {"  .H.  ",
+                 "  ...  ",
+                 ".......",
+                 ".......",
+                 ".......",
+                 "  ...  ",
+                 "  .H.  "},
+                {64, 64, 64, 64 + 1 + 64, 64, 64, 64, 64, 64, 64, 64}},
         KeyFall{"henInEveryRow",
-                brett({{2, 0, 2}, {2, 1, 2}, {2, 2, 2}, {2, 3, 2}, {2, 4, 2}, {2, 5, 2}, {2, 6, 2}}),
-                {64, 64, 191, 64, 64, 64, 64, 64, 64, 64, 64}},
-        KeyFall{"outerColumns", brett({{0, 2, 2}, {0, 4, 2}, {6, 3, 2}, {1, 4, 3}}),
+                {"  H..  ",
+                 "  H..  ",
+                 "..H....",
+                 "..H....",
+                 "..H....",
+                 "  H..  ",
+                 "  H..  "},
+                {64, 64, 64 + 127, 64, 64, 64, 64, 64, 64, 64, 64}},
+        KeyFall{"outerColumns",
+                {"  ...  ",
+                 "  ...  ",
+                 "H......",
+                 "......H",
+                 "HF.....",
+                 "  ...  ",
+                 "  ...  "},
                 {64 + 4 + 16, 64, 64, 64, 64, 64, 64 + 8, 65, 68, 64, 64}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MirrorKey, ReflectsHenColumnsAndSwapsTheFoxes)
 {
-    const Schluessel k = codes({65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75});
-    EXPECT_EQ(alsZahlen(Kol::spiegel(k)), (std::vector<int>{71, 70, 69, 68, 67, 66, 65, 74, 75, 72, 73}));
-    EXPECT_EQ(Kol::spiegel(Kol::spiegel(k)), k);
+    const Schluessel k = alsSchluessel("ABCDEFGHIJK");
+    EXPECT_EQ(spiegel(k), alsSchluessel("GFEDCBAJKHI"));
+    EXPECT_EQ(spiegel(spiegel(k)), k);
     // The start position is symmetric in its hens, but its mirror key names the
     // fox in column 4 first: the fox columns are not reflected.
-    const Schluessel start = codes({88, 88, 184, 184, 184, 88, 88, 66, 66, 68, 66});
-    EXPECT_EQ(alsZahlen(Kol::spiegel(start)), (std::vector<int>{88, 88, 184, 184, 184, 88, 88, 68, 66, 66, 66}));
+    const Schluessel start = schluessel(brett(startBild));
+    EXPECT_EQ(alsZahlen(spiegel(start)), (std::vector<int>{88, 88, 184, 184, 184, 88, 88, 68, 66, 66, 66}));
 }
 
 struct SprungFall {
@@ -82,25 +119,22 @@ class PstoSits : public MitKol, public ::testing::WithParamInterface<SprungFall>
 
 TEST_P(PstoSits, RecordsTheBoardAndWhetherTheMoveSpannedTwoPlaces)
 {
-    kol.init();
-    kol.zugnummer = 4;
-    kol.sits[4] = Situation{codes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), 7, -7, 5};
-    kol.sits[5].wertF = 9;
+    intern::init(kol);
+    intern::zugnummer(kol) = 4;
+    intern::sits(kol)[4] = Situation{alsSchluessel("ABCDEFGHIJK"), 7, -7, 5};
+    intern::sits(kol)[5].wertF = 9;
     const auto& f = GetParam();
-    kol.vonX = f.vonX;
-    kol.vonY = f.vonY;
-    kol.nachX = f.nachX;
-    kol.nachY = f.nachY;
-    kol.pstoSits();
-    EXPECT_EQ(kol.zugnummer, 5);
-    EXPECT_EQ(kol.sits[4].pos, Kol::schluessel(kol.ps));
-    EXPECT_EQ(kol.sits[4].wertF, 0);
-    EXPECT_EQ(kol.sits[4].wertH, 0);
-    EXPECT_EQ(kol.sits[4].sprung, f.soll);
-    EXPECT_EQ(kol.sits[5].wertF, 9);
+    intern::zugfelder(kol, {f.vonX, f.vonY, f.nachX, f.nachY});
+    intern::pstoSits(kol);
+    EXPECT_EQ(kol.zugnummer(), 5);
+    EXPECT_EQ(kol.sits()[4].pos, schluessel(kol.ps()));
+    EXPECT_EQ(kol.sits()[4].wertF, 0);
+    EXPECT_EQ(kol.sits()[4].wertH, 0);
+    EXPECT_EQ(kol.sits()[4].sprung, f.soll);
+    EXPECT_EQ(kol.sits()[5].wertF, 9);
     // The move fields are only read.
-    EXPECT_EQ(kol.vonX, f.vonX);
-    EXPECT_EQ(kol.nachY, f.nachY);
+    EXPECT_EQ(kol.vonX(), f.vonX);
+    EXPECT_EQ(kol.nachY(), f.nachY);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,17 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Record, StartPositionIsNotRecorded)
 {
-    kol.init();
-    EXPECT_EQ(kol.zugnummer, 0);
-    kol.ps[3][3] = kol.codeLeer;
-    kol.ps[3][2] = kol.codeHenne;
-    kol.vonX = 3;
-    kol.vonY = 3;
-    kol.nachX = 3;
-    kol.nachY = 2;
-    kol.pstoSits();
-    EXPECT_EQ(kol.zugnummer, 1);
-    EXPECT_EQ(alsZahlen(kol.sits[0].pos), (std::vector<int>{88, 88, 184, 184 - 8 + 4, 184, 88, 88, 66, 66, 68, 66}));
+    intern::init(kol);
+    EXPECT_EQ(kol.zugnummer(), 0);
+    intern::ps(kol) = brett(ersterHennenzugBild);
+    intern::zugfelder(kol, {3, 3, 3, 2});
+    intern::pstoSits(kol);
+    EXPECT_EQ(kol.zugnummer(), 1);
+    EXPECT_EQ(alsZahlen(kol.sits()[0].pos), (std::vector<int>{88, 88, 184, 184 - 8 + 4, 184, 88, 88, 66, 66, 68, 66}));
 }
 
 struct SanktionFall {
@@ -138,17 +168,17 @@ TEST_P(Sanktion, CreditsTheRange)
 {
     const auto& f = GetParam();
     for (int r = 0; r < 151; ++r) {
-        kol.sits[r].wertF = static_cast<std::int16_t>(r);
-        kol.sits[r].wertH = static_cast<std::int16_t>(-r);
+        intern::sits(kol)[r].wertF = static_cast<std::int16_t>(r);
+        intern::sits(kol)[r].wertH = static_cast<std::int16_t>(-r);
     }
-    kol.zugnummer = f.zugnummer;
-    kol.sanktion(2, -5, f.q);
+    intern::zugnummer(kol) = f.zugnummer;
+    intern::sanktion(kol, 2, -5, f.q);
     for (int r = 0; r < 151; ++r) {
         const bool dabei = std::find(f.geaendert.begin(), f.geaendert.end(), r) != f.geaendert.end();
-        EXPECT_EQ(kol.sits[r].wertF, r + (dabei ? -5 : 0)) << "record " << r;
-        EXPECT_EQ(kol.sits[r].wertH, -r + (dabei ? 2 : 0)) << "record " << r;
+        EXPECT_EQ(kol.sits()[r].wertF, r + (dabei ? -5 : 0)) << "record " << r;
+        EXPECT_EQ(kol.sits()[r].wertH, -r + (dabei ? 2 : 0)) << "record " << r;
     }
-    EXPECT_EQ(kol.zugnummer, f.zugnummer);
+    EXPECT_EQ(kol.zugnummer(), f.zugnummer);
 }
 
 INSTANTIATE_TEST_SUITE_P(

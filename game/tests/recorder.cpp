@@ -27,28 +27,6 @@ std::vector<std::uint8_t> leseDatei(const std::string& name)
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void aufstellen(Kol& kol, const std::vector<int>& fuechse, const std::vector<int>& hennen)
-{
-    kol.ps = leeresBrett();
-    for (std::size_t i = 0; i < 22; ++i) {
-        kol.figurPlatz[i] = 0;
-        kol.figurSichtbar[i] = false;
-    }
-    auto setze = [&kol](std::size_t i, int platz, std::uint8_t code) {
-        kol.figurPlatz[i] = static_cast<std::int16_t>(platz);
-        if (platz == 0 && code == kol.codeHenne)
-            return; // a captured hen
-        kol.figurSichtbar[i] = true;
-        kol.figurLeft[i] = static_cast<std::int16_t>(platzLeft(platz));
-        kol.figurTop[i] = static_cast<std::int16_t>(platzTop(platz));
-        kol.ps[platz % 7][platz / 7] = code;
-    };
-    for (std::size_t f = 0; f < fuechse.size() && f < 2; ++f)
-        setze(f, fuechse[f], kol.codeFuchs);
-    for (std::size_t h = 0; h < hennen.size() && h < 20; ++h)
-        setze(2 + h, hennen[h], kol.codeHenne);
-}
-
 namespace {
 
 std::vector<std::filesystem::path>& geschuetzt()

@@ -14,9 +14,18 @@
 
 #include <gtest/gtest.h>
 
+#include "game/fox.h"
+#include "game/hens.h"
 #include "game/kol.h"
+#include "game/memory.h"
+#include "game/position_key.h"
+#include "game/tests/board_picture.h"
+#include "game/tests/test_access.h"
 
 namespace kolvara::test {
+
+// The door into the core, for setting up what a test needs.
+using intern = KolTestAccess;
 
 class RecordingScreen : public Screen {
 public:
@@ -40,7 +49,7 @@ public:
     {
         figur[i].left = left;
         figur[i].top = top;
-        log.push_back("setFigur " + std::to_string(i));
+        log.push_back("placeFigure " + std::to_string(i));
     }
     void glideFigure(int i, int left, int top) override
     {
@@ -119,6 +128,17 @@ public:
     }
 };
 
+// A learning memory that knows nothing and counts the questions.
+class ZaehlendesGedaechtnis : public Gedaechtnis {
+public:
+    int fragen = 0;
+    std::int16_t erinnern(const Brett&, std::int16_t) override
+    {
+        ++fragen;
+        return 0;
+    }
+};
+
 // Makes a file read-only for this process: its mode, and for root, whom the
 // mode does not stop, the file system's immutable flag. False when the file
 // still opens for writing. The flags set are lifted by schreibschutzAufheben,
@@ -159,18 +179,6 @@ protected:
     std::filesystem::path old_;
 };
 
-// A board with every place empty and no figure: cells of the cross hold 1.
-inline Brett leeresBrett()
-{
-    Brett b{};
-    for (int x = 0; x < 7; ++x)
-        for (int y = 0; y < 7; ++y) {
-            const bool ecke = (x < 2 || x > 4) && (y < 2 || y > 4);
-            b[x][y] = ecke ? 0 : 1;
-        }
-    return b;
-}
-
 // A game core on a recording screen, in a fresh working folder.
 class MitKol : public InTempDir {
 protected:
@@ -179,12 +187,24 @@ protected:
     Kol kol{screen, random};
 };
 
-// Sets up a position on the live board: foxes 0 and 1 and hens 2, 3, ... on
-// the places given, in order; figures not named, and hens on place 0, are
-// captured (place 0, image hidden); a fox on place 0 is parked on (0, 0).
-// Every figure on the board stands exactly on its place image.
-// Needs the cell codes, so `init` must have run.
-void aufstellen(Kol& kol, const std::vector<int>& fuechse, const std::vector<int>& hennen);
+// The computer players on boards of their own, with a memory that knows nothing.
+class MitSpielern : public ::testing::Test {
+protected:
+    Wertetafeln tafeln = wertetafeln();
+    ScriptedRandom random;
+    ZaehlendesGedaechtnis gedaechtnis;
+    Fuchsspieler fuchs{tafeln, random, gedaechtnis};
+    Hennenspieler hennen{tafeln, random, gedaechtnis, fuchs};
+};
+
+// The computer players asking the game's own learning memory, in a fresh
+// working folder.
+class SpielerMitLernen : public MitKol {
+protected:
+    Wertetafeln tafeln = wertetafeln();
+    Fuchsspieler fuchs{tafeln, random, KolTestAccess::gedaechtnis(kol)};
+    Hennenspieler hennen{tafeln, random, KolTestAccess::gedaechtnis(kol), fuchs};
+};
 
 // Appends v as a 16-bit little-endian integer.
 inline void le16(std::vector<std::uint8_t>& bytes, std::int16_t v)

@@ -29,7 +29,7 @@ private:
     void melde(const std::string& was)
     {
         if (fehler.size() < 10)
-            fehler.push_back("record " + std::to_string(kol->zugnummer) + ": " + was);
+            fehler.push_back("record " + std::to_string(kol->zugnummer()) + ": " + was);
     }
 
     void pruefe()
@@ -39,34 +39,34 @@ private:
         int hennenAufDemBrett = 0;
         std::set<int> belegt;
         for (int i = 0; i < 22; ++i) {
-            const int p = k.figurPlatz[i];
-            const std::int16_t code = i < 2 ? k.codeFuchs : k.codeHenne;
+            const int p = k.figurPlatz()[i];
+            const std::int16_t code = i < 2 ? codeFuchs : codeHenne;
             if (p == 0 && i >= 2) {
-                if (k.figurSichtbar[i] || figur[i].visible)
+                if (k.figurSichtbar()[i] || figur[i].visible)
                     melde("captured hen " + std::to_string(i) + " is shown");
                 continue;
             }
-            if (k.ps[p % 7][p / 7] != code)
+            if (k.ps()[p % 7][p / 7] != code)
                 melde("figure " + std::to_string(i) + " on place " + std::to_string(p) + " but the cell holds " +
-                      std::to_string(k.ps[p % 7][p / 7]));
+                      std::to_string(k.ps()[p % 7][p / 7]));
             if (!belegt.insert(p).second)
                 melde("two figures on place " + std::to_string(p));
-            if (!k.figurSichtbar[i] || !figur[i].visible)
+            if (!k.figurSichtbar()[i] || !figur[i].visible)
                 melde("figure " + std::to_string(i) + " on the board is hidden");
             hennenAufDemBrett += i >= 2;
         }
         int hennenZellen = 0, fuchsZellen = 0;
         for (int x = 0; x < 7; ++x)
             for (int y = 0; y < 7; ++y) {
-                hennenZellen += k.ps[x][y] == k.codeHenne;
-                fuchsZellen += k.ps[x][y] == k.codeFuchs;
+                hennenZellen += k.ps()[x][y] == codeHenne;
+                fuchsZellen += k.ps()[x][y] == codeFuchs;
             }
         if (hennenZellen != hennenAufDemBrett || fuchsZellen != 2)
             melde("cells hold " + std::to_string(hennenZellen) + " hens and " + std::to_string(fuchsZellen) +
                   " foxes, the figures " + std::to_string(hennenAufDemBrett) + " hens");
-        if (k.zugnummer < 1 || k.zugnummer > 149)
+        if (k.zugnummer() < 1 || k.zugnummer() > 149)
             melde("record count out of range");
-        else if (k.sits[static_cast<std::size_t>(k.zugnummer - 1)].pos != Kol::schluessel(k.ps))
+        else if (k.sits()[static_cast<std::size_t>(k.zugnummer() - 1)].pos != schluessel(k.ps()))
             melde("the last record is not the live board");
     }
 };
@@ -88,7 +88,7 @@ int pruefeLernDatei(const std::string& name)
         std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(r), bytes.begin() + static_cast<std::ptrdiff_t>(r + 11),
                   k.begin());
         EXPECT_EQ(schluessel.count(k), 0u) << name << ", record " << r / 15 + 1 << " repeats a key";
-        EXPECT_EQ(schluessel.count(Kol::spiegel(k)), 0u) << name << ", record " << r / 15 + 1 << " repeats a mirror key";
+        EXPECT_EQ(schluessel.count(spiegel(k)), 0u) << name << ", record " << r / 15 + 1 << " repeats a mirror key";
         schluessel.insert(k);
     }
     return static_cast<int>(bytes.size() / 15);
@@ -121,29 +121,29 @@ TEST_F(SelfPlay, ComputerAgainstItselfAtEveryStrength)
 
                 EXPECT_TRUE(screen.fehler.empty()) << screen.fehler.front();
                 screen.fehler.clear();
-                EXPECT_EQ(screen.pruefungen - vorher, kol.zugnummer) << "one end check per record";
-                EXPECT_LE(kol.zugnummer, 149);
-                EXPECT_NE(kol.ergebnis, 0) << "the game ended";
+                EXPECT_EQ(screen.pruefungen - vorher, kol.zugnummer()) << "one end check per record";
+                EXPECT_LE(kol.zugnummer(), 149);
+                EXPECT_NE(kol.ergebnis(), 0) << "the game ended";
                 EXPECT_EQ(screen.labelShows[Label::speichern_msg], 1) << "the end processing ran once";
                 EXPECT_FALSE(screen.labelVisible(Label::speichern_msg));
                 EXPECT_TRUE(screen.highscores.empty());
-                EXPECT_EQ(kol.score, 0);
+                EXPECT_EQ(kol.score(), 0);
                 for (int i = 0; i < 22; ++i)
-                    EXPECT_EQ(kol.figurDragMode[i], 0) << "figure " << i << " is locked";
-                if (kol.fuchs_null) {
-                    EXPECT_EQ(kol.ergebnis, 3);
+                    EXPECT_EQ(kol.figurDragMode()[i], 0) << "figure " << i << " is locked";
+                if (kol.fuchs_null()) {
+                    EXPECT_EQ(kol.ergebnis(), 3);
                 }
-                if (kol.ergebnis == 3 && screen.messages.empty()) {
-                    EXPECT_EQ(kol.zugnummer, 149) << "a silent draw only at 149 positions";
+                if (kol.ergebnis() == 3 && screen.messages.empty()) {
+                    EXPECT_EQ(kol.zugnummer(), 149) << "a silent draw only at 149 positions";
                 }
 
                 if (lern == 1) {
                     ++e.lernSpiele;
-                    e.letzteNeueZuege = kol.neueZuege;
+                    e.letzteNeueZuege = kol.neueZuege();
                 }
-                if (kol.ergebnis == 1)
+                if (kol.ergebnis() == 1)
                     ++e.hennenSiege[staerke];
-                if (kol.ergebnis == 2)
+                if (kol.ergebnis() == 2)
                     ++e.fuchsSiege[staerke];
             }
 
@@ -185,27 +185,27 @@ TEST_F(SelfPlay, RandomUserFoxesAgainstTheComputerHens)
         screen.clear();
         kol.Neu_Click();
 
-        while (kol.ergebnis == 0 && !kol.fuchs_null) {
+        while (kol.ergebnis() == 0 && !kol.fuchs_null()) {
             std::vector<std::pair<int, int>> spruenge, schritte;
             for (int f = 0; f < 2; ++f) {
-                const int von = kol.figurPlatz[f];
+                const int von = kol.figurPlatz()[f];
                 for (int nach = 0; nach < 49; ++nach)
-                    if (kol.korrekterZug(static_cast<std::int16_t>(von % 7), static_cast<std::int16_t>(von / 7),
+                    if (intern::korrekterZug(kol, static_cast<std::int16_t>(von % 7), static_cast<std::int16_t>(von / 7),
                                          static_cast<std::int16_t>(nach % 7), static_cast<std::int16_t>(nach / 7)))
                         (std::abs(nach % 7 - von % 7) == 2 || std::abs(nach / 7 - von / 7) == 2 ? spruenge : schritte)
                             .emplace_back(f, nach);
             }
             const bool springen = !spruenge.empty() && (schritte.empty() || nutzer() % 3 != 0);
-            if (kol.sprungAktiv && (!springen || nutzer() % 2 == 0)) {
+            if (kol.sprungAktiv() && (!springen || nutzer() % 2 == 0)) {
                 kol.figur_MouseDown(2); // end the jump sequence
             } else {
                 const auto& wahl = springen ? spruenge : schritte;
                 if (wahl.empty())
                     break; // the user's foxes are stuck; the game is left
                 const auto [f, nach] = wahl[nutzer() % wahl.size()];
-                const int zuvor = kol.zugnummer;
+                const int zuvor = kol.zugnummer();
                 kol.platz_DragDrop(static_cast<std::int16_t>(nach), static_cast<std::int16_t>(f));
-                ASSERT_EQ(kol.zugnummer, zuvor + 1);
+                ASSERT_EQ(kol.zugnummer(), zuvor + 1);
             }
             kol.Timer1_Timer();
         }
@@ -216,16 +216,16 @@ TEST_F(SelfPlay, RandomUserFoxesAgainstTheComputerHens)
         };
         geparkt += zaehle("Der Fuchs hätte springen können. Bis zum nächsten Sprung wird er vom Feld genommen.");
         eingesetzt += zaehle("Der ausgeschlossene Fuchs wird wieder eingesetzt");
-        if (kol.ergebnis == 0)
+        if (kol.ergebnis() == 0)
             continue;
         ++beendet;
-        sprungpflichtEnde += kol.fuchs_null;
-        EXPECT_LE(kol.zugnummer, 149);
+        sprungpflichtEnde += kol.fuchs_null();
+        EXPECT_LE(kol.zugnummer(), 149);
         EXPECT_EQ(screen.labelShows[Label::speichern_msg], 1) << "the end processing ran once";
         EXPECT_EQ(screen.highscores, std::vector<Liste>{Liste::highf});
-        if (kol.fuchs_null) {
-            EXPECT_EQ(kol.ergebnis, 3);
-            EXPECT_EQ(kol.u_is_sieger, "Nein");
+        if (kol.fuchs_null()) {
+            EXPECT_EQ(kol.ergebnis(), 3);
+            EXPECT_EQ(kol.u_is_sieger(), "Nein");
         }
     }
 

@@ -46,7 +46,7 @@ using Statistics = MitKol;
 
 TEST_F(Statistics, FirstStartedGameCreatesTheFile)
 {
-    kol.spielGezaehlt();
+    intern::spielGezaehlt(kol);
     std::array<std::int16_t, 17> soll{};
     soll[gestartet] = 1;
     EXPECT_EQ(leseDatei("KV.sta"), satz(soll));
@@ -60,7 +60,7 @@ TEST_F(Statistics, EmptyFileIsLikeAMissingOne)
     EXPECT_EQ(s.gestartet, 0);
     EXPECT_EQ(std::filesystem::file_size("KV.sta"), 0u); // reading writes nothing
 
-    kol.statistik();
+    intern::statistik(kol);
     std::array<std::int16_t, 17> soll{};
     soll[abgeschlossen] = 1;
     EXPECT_EQ(leseDatei("KV.sta"), satz(soll));
@@ -104,12 +104,12 @@ TEST_P(Statistik, CountsTheFinishedGame)
 {
     const StatFall& f = GetParam();
     schreibeDatei("KV.sta", satz(basis()));
-    kol.PC = f.PC;
-    kol.Staerke = f.Staerke;
-    kol.Lernmodus = f.Lernmodus;
-    kol.ergebnis = f.ergebnis;
-    kol.neueZuege = f.neueZuege;
-    kol.statistik();
+    intern::PC(kol) = f.PC;
+    intern::Staerke(kol) = f.Staerke;
+    intern::Lernmodus(kol) = f.Lernmodus;
+    intern::ergebnis(kol) = f.ergebnis;
+    intern::neueZuege(kol) = f.neueZuege;
+    intern::statistik(kol);
     auto soll = basis();
     soll[abgeschlossen] += 1;
     for (auto [zaehler, dazu] : f.plus)
@@ -148,11 +148,11 @@ TEST_F(Statistics, CountersWrapIn16Bits)
     werte[lernSpiele] = -1;
     werte[bewertete] = 32760;
     schreibeDatei("KV.sta", satz(werte));
-    kol.spielGezaehlt();
-    kol.Lernmodus = 1;
-    kol.neueZuege = 10;
-    kol.ergebnis = 3;
-    kol.statistik();
+    intern::spielGezaehlt(kol);
+    intern::Lernmodus(kol) = 1;
+    intern::neueZuege(kol) = 10;
+    intern::ergebnis(kol) = 3;
+    intern::statistik(kol);
     const Bytes b = leseDatei("KV.sta");
     ASSERT_EQ(b.size(), 34u);
     EXPECT_EQ(Bytes(b.begin() + at(gestartet), b.begin() + at(gestartet) + 2), (Bytes{0x00, 0x80}));
@@ -171,9 +171,9 @@ TEST_F(Statistics, BytesAfterTheRecordStayAsTheyAre)
     const Bytes rest = {0xDE, 0xAD, 0xBE, 0xEF, 0x01, 0x02};
     datei.insert(datei.end(), rest.begin(), rest.end());
     schreibeDatei("KV.sta", datei);
-    kol.spielGezaehlt();
-    kol.ergebnis = 1;
-    kol.statistik();
+    intern::spielGezaehlt(kol);
+    intern::ergebnis(kol) = 1;
+    intern::statistik(kol);
     auto soll = basis();
     soll[gestartet] += 1;
     soll[abgeschlossen] += 1;
@@ -192,7 +192,7 @@ TEST_F(Statistics, ShortFileReadsItsMissingBytesAsZero)
     EXPECT_EQ(s.pcFuchsSiege[0], 9);
     EXPECT_EQ(s.gestartet, 0);
 
-    kol.spielGezaehlt();
+    intern::spielGezaehlt(kol);
     std::array<std::int16_t, 17> soll{};
     soll[abgeschlossen] = 5;
     soll[lernSpiele] = 7;
@@ -203,14 +203,14 @@ TEST_F(Statistics, ShortFileReadsItsMissingBytesAsZero)
 
 TEST_F(Statistics, EachOperationReadsTheFileAnew)
 {
-    kol.spielGezaehlt();
+    intern::spielGezaehlt(kol);
     auto werte = basis();
     schreibeDatei("KV.sta", satz(werte));
-    kol.spielGezaehlt();
+    intern::spielGezaehlt(kol);
     werte[gestartet] += 1;
     EXPECT_EQ(leseDatei("KV.sta"), satz(werte));
     std::filesystem::remove("KV.sta");
-    kol.statistik();
+    intern::statistik(kol);
     std::array<std::int16_t, 17> soll{};
     soll[abgeschlossen] = 1;
     EXPECT_EQ(leseDatei("KV.sta"), satz(soll));

@@ -17,10 +17,12 @@
 #include "game/highscore.h"
 #include "results/fenster.h"
 #include "results/results.h"
+#include "game/tests/test_access.h"
 #include "ui/tests/test_helper.h"
 #include "ui/ui.h"
 
 using namespace kolvara;
+using intern = kolvara::KolTestAccess;
 using kolvara::test::leseDatei;
 using kolvara::test::schreibeDatei;
 
@@ -130,10 +132,10 @@ class HighscoreFensterTest : public QObject {
 
     void spielZuEnde(std::int16_t score, const char* sieg, bool fuchs_null = false)
     {
-        kol_->sw_spielende = true;
-        kol_->score = score;
-        kol_->u_is_sieger = sieg;
-        kol_->fuchs_null = fuchs_null;
+        intern::sw_spielende(*kol_) = true;
+        intern::score(*kol_) = score;
+        intern::u_is_sieger(*kol_) = sieg;
+        intern::fuchs_null(*kol_) = fuchs_null;
     }
 
     QWidget* zeige(Liste l)
@@ -150,7 +152,7 @@ private slots:
         altesVerzeichnis_ = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir_->path()));
         kol_ = std::make_unique<Kol>(screen_, random_);
-        kol_->u_is_sieger = "    ";
+        intern::u_is_sieger(*kol_) = "    ";
     }
 
     void cleanup()
@@ -203,7 +205,7 @@ private slots:
         QWidget* w = zeige(liste);
         const double nachher = ui::ergebnis::heute();
         QVERIFY(w);
-        QVERIFY(!kol_->sw_spielende);
+        QVERIFY(!kol_->sw_spielende());
         QVERIFY(namensfeld(w, 0)->isVisible());
         QCOMPARE(sichtbareNamensfelder(w), 1);
         QCOMPARE(w->focusWidget(), namensfeld(w, 0));
@@ -243,13 +245,13 @@ private slots:
         QFETCH(bool, fuchsNull);
         QFETCH(bool, eingetragen);
         spielZuEnde(static_cast<std::int16_t>(score), "Ja", fuchsNull);
-        kol_->sw_spielende = sw;
+        intern::sw_spielende(*kol_) = sw;
         QWidget* w = zeige(liste);
         QVERIFY(w);
         QCOMPARE(namensfeld(w, 0)->isVisible(), eingetragen);
         QCOMPARE(text(w, "score(0)"), eingetragen ? QString::number(score) : QStringLiteral("0"));
         // Cleared when the result was entered, kept when the list did not take it.
-        QCOMPARE(kol_->sw_spielende, sw && !eingetragen);
+        QCOMPARE(kol_->sw_spielende(), sw && !eingetragen);
     }
 
     void scoreBelowAllTenChangesNothingButClearsTheWait()
@@ -259,7 +261,7 @@ private slots:
         spielZuEnde(99, "Ja");
         QWidget* w = zeige(Liste::highh);
         QVERIFY(w);
-        QVERIFY(!kol_->sw_spielende);
+        QVERIFY(!kol_->sw_spielende());
         QCOMPARE(sichtbareNamensfelder(w), 0);
         QCOMPARE(text(w, "score(9)"), QStringLiteral("100"));
         QCOMPARE(text(w, "user(9)"), QStringLiteral("Name9") + QString(10, u' '));
@@ -322,7 +324,7 @@ private slots:
             w->close();
         QVERIFY(!offenesFenster(Liste::highh));
         QCOMPARE(leseDatei("KVH.sco"), vorher);
-        QVERIFY(!kol_->sw_spielende);
+        QVERIFY(!kol_->sw_spielende());
 
         w = zeige(Liste::highh);
         QVERIFY(w);
@@ -341,14 +343,14 @@ private slots:
         // The file is not read again.
         QCOMPARE(text(w, "score(0)"), QStringLiteral("0"));
         QCOMPARE(sichtbareNamensfelder(w), 0);
-        QVERIFY(kol_->sw_spielende);
+        QVERIFY(kol_->sw_spielende());
 
         // The other list, loaded now, takes the waiting result.
         QWidget* f = zeige(Liste::highf);
         QVERIFY(f);
         QVERIFY(namensfeld(f, 0)->isVisible());
         QCOMPARE(text(f, "score(0)"), QStringLiteral("300"));
-        QVERIFY(!kol_->sw_spielende);
+        QVERIFY(!kol_->sw_spielende());
     }
 
     void closedListIsLoadedAnew()

@@ -11,9 +11,11 @@
 #include "game/highscore.h"
 #include "results/fenster.h"
 #include "results/results.h"
+#include "game/tests/test_access.h"
 #include "ui/tests/test_helper.h"
 
 using namespace kolvara;
+using intern = kolvara::KolTestAccess;
 using kolvara::test::leseDatei;
 
 class NamesTest : public QObject {
@@ -60,9 +62,9 @@ private slots:
     void typedNameReachesTheFile()
     {
         Kol kol(screen_, random_);
-        kol.sw_spielende = true;
-        kol.score = 200;
-        kol.u_is_sieger = "Ja";
+        intern::sw_spielende(kol) = true;
+        intern::score(kol) = 200;
+        intern::u_is_sieger(kol) = "Ja";
         ui::zeigeHighscore(Liste::highh, kol);
         QWidget* w = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())

@@ -53,12 +53,4 @@ void klicke(ui::KolWindow& w, int figur, Qt::MouseButton button)
     QTest::mouseRelease(feld, button, {}, wo);
 }
 
-int figurAuf(const Kol& kol, int platz)
-{
-    for (int i = 0; i < 22; ++i)
-        if (kol.figurPlatz[i] == platz)
-            return i;
-    return -1;
-}
-
 } // namespace kolvara::test

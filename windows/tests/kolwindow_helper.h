@@ -17,10 +17,14 @@
 #include <QtTest>
 
 #include "game/kol.h"
+#include "game/tests/test_access.h"
 #include "ui/tests/test_helper.h"
 #include "windows/kolwindow.h"
 
 namespace kolvara::test {
+
+// The door into the core, for setting up what a test needs.
+using intern = KolTestAccess;
 
 // Writes record 1 of "KV.INI".
 void einstellungen(int pc, int staerke = 0, int lernmodus = 0, int einzelzug = 0);
@@ -48,8 +52,5 @@ void ziehe(ui::KolWindow& w, int figur, QPoint ziel, const std::function<void()>
 void ziehe(ui::KolWindow& w, int figur, int platz);
 // Presses and releases a mouse button on figure i.
 void klicke(ui::KolWindow& w, int figur, Qt::MouseButton button);
-
-// Figure standing on place n, or -1.
-int figurAuf(const Kol& kol, int platz);
 
 } // namespace kolvara::test

@@ -38,17 +38,17 @@ void stelle(KolWindow& w, std::initializer_list<int> fuechse, std::initializer_l
     Kol& k = w.kol();
     for (int x = 0; x < 7; ++x)
         for (int y = 0; y < 7; ++y)
-            if (k.ps[x][y] != 0)
-                k.ps[x][y] = k.codeLeer;
+            if (k.ps()[x][y] != 0)
+                intern::ps(k)[x][y] = codeLeer;
     auto setze = [&](int i, int platz) {
-        k.figurPlatz[i] = static_cast<std::int16_t>(platz);
-        k.figurSichtbar[i] = platz != 0;
-        k.figurLeft[i] = static_cast<std::int16_t>(platzLeft(platz));
-        k.figurTop[i] = static_cast<std::int16_t>(platzTop(platz));
-        w.placeFigure(i, k.figurLeft[i], k.figurTop[i]);
+        intern::figurPlatz(k)[i] = static_cast<std::int16_t>(platz);
+        intern::figurSichtbar(k)[i] = platz != 0;
+        intern::figurLeft(k)[i] = static_cast<std::int16_t>(platzLeft(platz));
+        intern::figurTop(k)[i] = static_cast<std::int16_t>(platzTop(platz));
+        w.placeFigure(i, k.figurLeft()[i], k.figurTop()[i]);
         w.showFigure(i, platz != 0);
         if (platz != 0)
-            k.ps[platz % 7][platz / 7] = i < 2 ? k.codeFuchs : k.codeHenne;
+            intern::ps(k)[platz % 7][platz / 7] = i < 2 ? codeFuchs : codeHenne;
     };
     int i = 0;
     for (int p : fuechse)
@@ -125,7 +125,7 @@ void schicke(QObject* ziel, QEvent::Type art, QPoint wo, Qt::MouseButton knopf)
 bool gesperrt(KolWindow& w)
 {
     for (int i = 0; i < 22; ++i)
-        if (w.kol().figurDragMode[i] != 0 || w.spielfeld()->figur(i)->dragMode() != 0)
+        if (w.kol().figurDragMode()[i] != 0 || w.spielfeld()->figur(i)->dragMode() != 0)
             return false;
     return true;
 }
@@ -281,14 +281,14 @@ private slots:
         }
         for (int pass = 0; pass < 2; ++pass) {
             for (int i = 0; i < 22; ++i) {
-                const int platz = w->kol().figurPlatz[i];
+                const int platz = w->kol().figurPlatz()[i];
                 QVERIFY(w->spielfeld()->figur(i)->isVisible());
                 QVERIFY2(nahe(w->spielfeld()->figur(i)->geometry().center(), kreuzung(platz)),
                          qPrintable(QString::number(i)));
             }
             w->Neu_Click();
             for (int i = 0; i < 22; ++i)
-                QCOMPARE(w->spielfeld()->figur(i)->pos(), w->spielfeld()->platz(w->kol().figurPlatz[i])->pos());
+                QCOMPARE(w->spielfeld()->figur(i)->pos(), w->spielfeld()->platz(w->kol().figurPlatz()[i])->pos());
         }
     }
 
@@ -320,10 +320,10 @@ private slots:
         ziehe(*w, 5, mitte(w->spielfeld()->platz(17)), [&] { iconGezeigt = w->spielfeld()->ziehBild()->isVisible(); });
         QVERIFY(!iconGezeigt);
         QCOMPARE(drops.count(), 0);
-        QCOMPARE(w->kol().figurPlatz[5], 24);
+        QCOMPARE(w->kol().figurPlatz()[5], 24);
         w->Timer1_Timer();
-        QCOMPARE(w->kol().zugnummer, 0);
-        QCOMPARE(w->kol().pcZug, 0);
+        QCOMPARE(w->kol().zugnummer(), 0);
+        QCOMPARE(w->kol().pcZug(), 0);
     }
 
     void acceptedDrop()
@@ -349,10 +349,10 @@ private slots:
         QVERIFY(!b->ziehBild()->isVisible());
 
         // The user's own hen lands exactly on the place.
-        QCOMPARE(w->kol().figurPlatz[5], 17);
+        QCOMPARE(w->kol().figurPlatz()[5], 17);
         QCOMPARE(b->figur(5)->pos(), b->platz(17)->pos());
         QCOMPARE(b->panelText(3), QStringLiteral("Punkte: 237"));
-        QCOMPARE(w->kol().pcZug, 2);
+        QCOMPARE(w->kol().pcZug(), 2);
         QCOMPARE(meldungen.texte, QStringList());
     }
 
@@ -374,16 +374,16 @@ private slots:
         auto w = zeigeFenster();
         w->Neu_Click();
         const QRect vorher = w->spielfeld()->figur(figur)->geometry();
-        const int start = w->kol().figurPlatz[figur];
+        const int start = w->kol().figurPlatz()[figur];
         QSignalSpy drops(w->spielfeld(), &ui::Spielfeld::platzDragDrop);
         Meldungen meldungen;
         ziehe(*w, figur, platz);
         QCOMPARE(drops.count(), 1);
         QCOMPARE(drops[0], (QVariantList{platz, figur}));
-        QCOMPARE(w->kol().figurPlatz[figur], start);
+        QCOMPARE(w->kol().figurPlatz()[figur], start);
         QCOMPARE(w->spielfeld()->figur(figur)->geometry(), vorher);
-        QCOMPARE(w->kol().zugnummer, 0);
-        QCOMPARE(w->kol().pcZug, 0);
+        QCOMPARE(w->kol().zugnummer(), 0);
+        QCOMPARE(w->kol().pcZug(), 0);
         QCOMPARE(w->spielfeld()->panelText(3), QString());
         QCOMPARE(meldungen.texte, QStringList());
     }
@@ -416,15 +416,15 @@ private slots:
         }
         ziehe(*w, 5, ziel);
         QCOMPARE(drops.count(), 0);
-        QCOMPARE(w->kol().figurPlatz[5], 24);
-        QCOMPARE(w->kol().zugnummer, 0);
+        QCOMPARE(w->kol().figurPlatz()[5], 24);
+        QCOMPARE(w->kol().zugnummer(), 0);
 
         // Uncovered, the same drop is a move.
         w->placeFigure(21, platzLeft(46), platzTop(46));
         w->showLabel(Label::spr_msg, false);
         w->placeFigure(5, platzLeft(24), platzTop(24));
         ziehe(*w, 5, ziel);
-        QCOMPARE(w->kol().figurPlatz[5], 17);
+        QCOMPARE(w->kol().figurPlatz()[5], 17);
     }
 
     // ---- Jump sequence and right button -------------------------------------
@@ -434,30 +434,30 @@ private slots:
         auto w = zeigeFenster();
         w->Neu_Click();
         Kol& k = w->kol();
-        k.PC = 1; // the user plays the foxes from now on
+        intern::PC(k) = 1; // the user plays the foxes from now on
         stelle(*w, {16, 18}, {21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 37});
         ui::Spielfeld* b = w->spielfeld();
         Meldungen meldungen;
 
         ziehe(*w, 0, 30); // over the hen on 23
-        QCOMPARE(k.figurPlatz[0], 30);
+        QCOMPARE(k.figurPlatz()[0], 30);
         QVERIFY(!b->figur(4)->isVisible());
         QVERIFY(b->label(Label::spr_msg)->isVisible());
-        QCOMPARE(k.pcZug, 0);
+        QCOMPARE(k.pcZug(), 0);
         w->Timer1_Timer();
-        QCOMPARE(k.zugnummer, 1);
+        QCOMPARE(k.zugnummer(), 1);
 
         ziehe(*w, 0, 44); // and on over the hen on 37
-        QCOMPARE(k.figurPlatz[0], 44);
+        QCOMPARE(k.figurPlatz()[0], 44);
         QVERIFY(b->label(Label::spr_msg)->isVisible());
-        QCOMPARE(k.pcZug, 0);
+        QCOMPARE(k.pcZug(), 0);
 
         klicke(*w, 2, Qt::LeftButton); // the left button does not end it
-        QCOMPARE(k.pcZug, 0);
+        QCOMPARE(k.pcZug(), 0);
         klicke(*w, 2, Qt::RightButton); // a hen's figure will do
         QVERIFY(!b->label(Label::spr_msg)->isVisible());
-        QVERIFY(!k.sprungAktiv);
-        QCOMPARE(k.pcZug, 1);
+        QVERIFY(!k.sprungAktiv());
+        QCOMPARE(k.pcZug(), 1);
         QCOMPARE(meldungen.texte, QStringList());
     }
 
@@ -465,14 +465,14 @@ private slots:
     {
         auto w = zeigeFenster();
         w->Neu_Click();
-        w->kol().PC = 1;
+        intern::PC(w->kol()) = 1;
         stelle(*w, {16, 18}, {21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 37});
         ziehe(*w, 0, 30);
-        QVERIFY(w->kol().sprungAktiv);
+        QVERIFY(w->kol().sprungAktiv());
         w->Neu_Click();
         QVERIFY(!w->spielfeld()->label(Label::spr_msg)->isVisible());
         klicke(*w, 2, Qt::RightButton);
-        QCOMPARE(w->kol().pcZug, 0);
+        QCOMPARE(w->kol().pcZug(), 0);
     }
 
     // The fox's capture leaves eight hens: the game ends at once. The label
@@ -483,22 +483,22 @@ private slots:
         auto w = zeigeFenster();
         w->Neu_Click();
         Kol& k = w->kol();
-        k.PC = 1;
+        intern::PC(k) = 1;
         stelle(*w, {16, 18}, {23, 24, 25, 26, 27, 28, 29, 31, 32});
         Meldungen meldungen;
         ziehe(*w, 0, 30);
         QCOMPARE(meldungen.texte, QStringList{"Der Fuchs hat gewonnen!"});
-        QCOMPARE(k.ergebnis, 2);
+        QCOMPARE(k.ergebnis(), 2);
         QVERIFY(gesperrt(*w));
         QVERIFY(w->spielfeld()->label(Label::spr_msg)->isVisible());
 
         klicke(*w, 3, Qt::RightButton);
         QVERIFY(!w->spielfeld()->label(Label::spr_msg)->isVisible());
-        const int positionen = k.zugnummer;
+        const int positionen = k.zugnummer();
         w->Timer1_Timer();
-        QCOMPARE(k.pcZug, 0);
-        QCOMPARE(k.zugnummer, positionen);
-        QCOMPARE(k.ergebnis, 2);
+        QCOMPARE(k.pcZug(), 0);
+        QCOMPARE(k.zugnummer(), positionen);
+        QCOMPARE(k.ergebnis(), 2);
         QCOMPARE(meldungen.texte.size(), 1);
     }
 
@@ -511,15 +511,15 @@ private slots:
         Kol& k = w->kol();
         Meldungen meldungen;
         ziehe(*w, 5, 17);
-        QCOMPARE(k.pcZug, 2);
+        QCOMPARE(k.pcZug(), 2);
         w->Timer1_Timer();
-        QCOMPARE(k.pcZug, 0);
-        QCOMPARE(k.zugnummer, 2); // the user's position and the computer's
+        QCOMPARE(k.pcZug(), 0);
+        QCOMPARE(k.zugnummer(), 2); // the user's position and the computer's
         QVERIFY(w->Timer1()->isActive());
         // The label stays only when the foxes found no move.
-        QVERIFY(!w->spielfeld()->label(Label::f_zug)->isVisible() || (k.nachX == 0 && k.nachY == 0));
+        QVERIFY(!w->spielfeld()->label(Label::f_zug)->isVisible() || (k.nachX() == 0 && k.nachY() == 0));
         w->Timer1_Timer();
-        QCOMPARE(k.zugnummer, 2);
+        QCOMPARE(k.zugnummer(), 2);
     }
 
     void runningTimerMakesTheMove()
@@ -533,8 +533,8 @@ private slots:
         Meldungen meldungen;
         w.Neu_Click();
         ziehe(w, 5, 17);
-        QTRY_COMPARE_WITH_TIMEOUT(w.kol().zugnummer, 2, 5000);
-        QCOMPARE(w.kol().pcZug, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(w.kol().zugnummer(), 2, 5000);
+        QCOMPARE(w.kol().pcZug(), 0);
         QVERIFY(w.Timer1()->isActive());
     }
 
@@ -546,25 +546,25 @@ private slots:
         w->Neu_Click();
         Kol& k = w->kol();
         stelle(*w, {21, 27}, {2, 3, 4, 9, 10, 11, 16, 18, 24});
-        k.pcZug = 2;
+        intern::pcZug(k) = 2;
         Meldungen meldungen;
         int pcZugImKasten = -1;
         int positionenImKasten = -1;
         meldungen.waehrend = [&](const QString&) {
             w->Timer1_Timer();
-            pcZugImKasten = k.pcZug;
-            positionenImKasten = k.zugnummer;
+            pcZugImKasten = k.pcZug();
+            positionenImKasten = k.zugnummer();
         };
         ziehe(*w, 10, 17);
         QCOMPARE(meldungen.texte, QStringList{"Die Hennen haben gewonnen!"});
         QCOMPARE(pcZugImKasten, 2);
         QCOMPARE(positionenImKasten, 1);
-        QCOMPARE(k.ergebnis, 1);
-        QCOMPARE(k.pcZug, 2);
+        QCOMPARE(k.ergebnis(), 1);
+        QCOMPARE(k.pcZug(), 2);
         w->Timer1_Timer();
-        QCOMPARE(k.pcZug, 0);
-        QCOMPARE(k.zugnummer, 1);
-        QCOMPARE(k.ergebnis, 1);
+        QCOMPARE(k.pcZug(), 0);
+        QCOMPARE(k.zugnummer(), 1);
+        QCOMPARE(k.ergebnis(), 1);
         QCOMPARE(meldungen.texte.size(), 1);
     }
 
@@ -575,10 +575,10 @@ private slots:
         w->Neu_Click();
         Meldungen meldungen;
         ziehe(*w, 5, 17);
-        QCOMPARE(w->kol().pcZug, 2);
+        QCOMPARE(w->kol().pcZug(), 2);
         ziehe(*w, 6, mitte(w->spielfeld()->platz(18)), [&] { w->Timer1_Timer(); });
-        QCOMPARE(w->kol().pcZug, 2);
-        QCOMPARE(w->kol().zugnummer, 1);
+        QCOMPARE(w->kol().pcZug(), 2);
+        QCOMPARE(w->kol().zugnummer(), 1);
     }
 
     // ---- New game --------------------------------------------------------------
@@ -589,11 +589,11 @@ private slots:
         w->Neu_Click();
         Meldungen meldungen;
         ziehe(*w, 5, 17);
-        QCOMPARE(w->kol().pcZug, 2);
+        QCOMPARE(w->kol().pcZug(), 2);
         w->start_Click();
-        QCOMPARE(w->kol().pcZug, 0);
+        QCOMPARE(w->kol().pcZug(), 0);
         w->Timer1_Timer();
-        QCOMPARE(w->kol().zugnummer, 0);
+        QCOMPARE(w->kol().zugnummer(), 0);
         QCOMPARE(w->spielfeld()->figur(5)->pos(), w->spielfeld()->platz(24)->pos());
         QCOMPARE(leseStatistik().gestartet, 2);
         QCOMPARE(meldungen.texte, QStringList());
@@ -606,10 +606,10 @@ private slots:
         Meldungen meldungen;
         w->Neu_Click();
         Kol& k = w->kol();
-        QCOMPARE(k.zugnummer, 1);
+        QCOMPARE(k.zugnummer(), 1);
         QVERIFY(w->spielfeld()->panelText(3).startsWith(QStringLiteral("Punkte: ")));
         QCOMPARE(w->spielfeld()->panelText(1), QStringLiteral("PC spielt Hennen"));
-        QCOMPARE(k.pcZug, 0);
+        QCOMPARE(k.pcZug(), 0);
         QCOMPARE(leseStatistik().gestartet, 1);
         QVERIFY(!w->spielfeld()->label(Label::h_zug)->isVisible());
     }
@@ -624,17 +624,17 @@ private slots:
         Maler maler(w->spielfeld()->figur(2));
         w->Neu_Click();
         Kol& k = w->kol();
-        QVERIFY(k.ergebnis != 0);
+        QVERIFY(k.ergebnis() != 0);
         QVERIFY(gesperrt(*w));
-        QCOMPARE(k.pcZug, 0);
+        QCOMPARE(k.pcZug(), 0);
         QVERIFY(!w->spielfeld()->label(Label::speichern_msg)->isVisible());
         QCOMPARE(w->spielfeld()->panelText(3), QStringLiteral("Punkte: "));
         const StatistikSatz s = leseStatistik();
         QCOMPARE(s.gestartet, 1);
         QCOMPARE(s.abgeschlossen, 1);
-        const int positionen = k.zugnummer;
+        const int positionen = k.zugnummer();
         w->Timer1_Timer();
-        QCOMPARE(k.zugnummer, positionen);
+        QCOMPARE(k.zugnummer(), positionen);
         for (const QString& t : meldungen.texte)
             QVERIFY2(t.startsWith(QStringLiteral("Der Fuchs hat gewonnen")) || t.startsWith(QStringLiteral("Die Hennen")) ||
                          t.startsWith(QStringLiteral("Remis")),
@@ -648,10 +648,10 @@ private slots:
         einstellungen(0);
         auto w = zeigeFenster();
         w->Neu_Click();
-        w->kol().PC = 2;
+        intern::PC(w->kol()) = 2;
         Maler maler(w->spielfeld()->figur(5));
         ziehe(*w, 5, 17);
-        QCOMPARE(w->kol().figurPlatz[5], 17);
+        QCOMPARE(w->kol().figurPlatz()[5], 17);
         QVERIFY2(maler.anzahl >= 100, qPrintable(QString::number(maler.anzahl)));
         // From Top 2760 to 1920 in steps of -8: 40 twips short.
         QCOMPARE(w->spielfeld()->figur(5)->pos(), QPoint(ui::px(2730), ui::px(1960)));
@@ -711,7 +711,7 @@ private slots:
         imSpiel = true;
         w->Neu_Click();
         imSpiel = false;
-        QVERIFY(w->kol().ergebnis != 0);
+        QVERIFY(w->kol().ergebnis() != 0);
         QVERIFY2(schritte >= 200, qPrintable(QString::number(schritte)));
         QVERIFY(ganzImSpiel > 0);
         QCOMPARE(erreicht, QStringList());
@@ -774,9 +774,9 @@ private slots:
         ziehe(*w, 10, 17);
         QCOMPARE(meldungen.texte, QStringList{"Die Hennen haben gewonnen!"});
         QVERIFY(offenBeimSpeichern);
-        QVERIFY(w->kol().sw_spielende);
+        QVERIFY(w->kol().sw_spielende());
         QTRY_VERIFY(!offeneListe("highh"));
-        QVERIFY(w->kol().sw_spielende);
+        QVERIFY(w->kol().sw_spielende());
     }
 
     // ---- End of the program ------------------------------------------------------

@@ -96,7 +96,7 @@ private slots:
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->text(), QStringLiteral("Die Hilfedatei \"KVhelp.hlp\" kann nicht geöffnet werden (%1).").arg(grund));
         w->Neu_Click();
-        QCOMPARE(w->kol().figurDragMode[5], 1);
+        QCOMPARE(w->kol().figurDragMode()[5], 1);
     }
 
     void dataFileInAnOddShapeEndsTheProgram_data()

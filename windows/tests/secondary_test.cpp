@@ -78,10 +78,10 @@ private slots:
         w->Neu_Click();
         Meldungen meldungen;
         ziehe(*w, 5, 17);
-        QCOMPARE(w->kol().figurPlatz[5], 17);
+        QCOMPARE(w->kol().figurPlatz()[5], 17);
         info->findChild<QPushButton*>("Command1")->click();
         QTRY_VERIFY(!w->info());
-        QCOMPARE(w->kol().figurPlatz[5], 17);
+        QCOMPARE(w->kol().figurPlatz()[5], 17);
         w->info_Click();
         QVERIFY(w->info() && w->info() != nullptr);
     }
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(w->CommonDialog1().HelpCommand, int(ui::HilfeSteuerung::cdlHelpContext));
         QCOMPARE(w->CommonDialog1().HelpContext, 1);
         w->Neu_Click();
-        QCOMPARE(w->kol().figurDragMode[5], 1);
+        QCOMPARE(w->kol().figurDragMode()[5], 1);
     }
 
     void helpShowsATextFile()

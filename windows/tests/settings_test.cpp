@@ -97,10 +97,10 @@ private slots:
         QFETCH(bool, lernenAktiv);
         auto w = zeigeFenster();
         Kol& k = w->kol();
-        k.PC = static_cast<std::int16_t>(felder[0]);
-        k.Staerke = static_cast<std::int16_t>(felder[1]);
-        k.Lernmodus = static_cast<std::int16_t>(felder[2]);
-        k.Einzelzug = static_cast<std::int16_t>(felder[3]);
+        intern::PC(k) = static_cast<std::int16_t>(felder[0]);
+        intern::Staerke(k) = static_cast<std::int16_t>(felder[1]);
+        intern::Lernmodus(k) = static_cast<std::int16_t>(felder[2]);
+        intern::Einzelzug(k) = static_cast<std::int16_t>(felder[3]);
         Einst* d = oeffne(*w);
         QCOMPARE((QList<int>{d->pc_spielt()->currentIndex(), d->Staerke()->currentIndex(), d->Lernen()->value(),
                              d->Einzelzug()->value()}),
@@ -112,14 +112,14 @@ private slots:
         // What it shows is what it stores.
         klicke(d, "ok");
         QCOMPARE(ini(), anzeige);
-        QCOMPARE((QList<int>{k.PC, k.Staerke, k.Lernmodus, k.Einzelzug}), anzeige);
+        QCOMPARE((QList<int>{k.PC(), k.Staerke(), k.Lernmodus(), k.Einzelzug()}), anzeige);
     }
 
     void strengthOneTurnsLearningOff()
     {
         auto w = zeigeFenster();
-        w->kol().Staerke = 2;
-        w->kol().Lernmodus = 1;
+        intern::Staerke(w->kol()) = 2;
+        intern::Lernmodus(w->kol()) = 1;
         Einst* d = oeffne(*w);
         QVERIFY(d->Lernen()->isEnabled());
         d->Staerke()->setFocus();
@@ -188,7 +188,7 @@ private slots:
         Einst* d = oeffne(*w);
         tippe(d->pc_spielt(), "Wolf");
         klicke(d, "ok");
-        QCOMPARE(w->kol().PC, -1);
+        QCOMPARE(w->kol().PC(), -1);
         QCOMPARE(ini(), (QList<int>{-1, 2, 0, 0}));
         QCOMPARE(w->spielfeld()->panelText(1), QStringLiteral("PC spielt Hennen"));
         QTRY_VERIFY(!w->einst());
@@ -207,8 +207,8 @@ private slots:
         w->Neu_Click();
         Meldungen meldungen;
         ziehe(*w, 5, 17);
-        const auto plaetze = w->kol().figurPlatz;
-        const int positionen = w->kol().zugnummer;
+        const auto plaetze = w->kol().figurPlatz();
+        const int positionen = w->kol().zugnummer();
 
         QFile::remove("KV.INI");
         Einst* d = oeffne(*w);
@@ -224,13 +224,13 @@ private slots:
         klicke(d, "ok");
         QCOMPARE(ini(), (QList<int>{2, 1, 1, 1}));
         Kol& k = w->kol();
-        QCOMPARE((QList<int>{k.PC, k.Staerke, k.Lernmodus, k.Einzelzug}), (QList<int>{2, 1, 1, 1}));
+        QCOMPARE((QList<int>{k.PC(), k.Staerke(), k.Lernmodus(), k.Einzelzug()}), (QList<int>{2, 1, 1, 1}));
         QCOMPARE(w->spielfeld()->panelText(1), QStringLiteral("PC spielt Fuchs und Hennen"));
         QCOMPARE(w->spielfeld()->panelText(2), QStringLiteral("Spielstärke 2"));
         QVERIFY(!d->isVisible());
         QTRY_VERIFY(!w->einst());
-        QCOMPARE(k.figurPlatz, plaetze);
-        QCOMPARE(k.zugnummer, positionen);
+        QCOMPARE(k.figurPlatz(), plaetze);
+        QCOMPARE(k.zugnummer(), positionen);
         QCOMPARE(meldungen.texte, QStringList());
     }
 
@@ -257,7 +257,7 @@ private slots:
             klicke(d, "Abbruch");
         QTRY_VERIFY(!w->einst());
         Kol& k = w->kol();
-        QCOMPARE((QList<int>{k.PC, k.Staerke, k.Lernmodus, k.Einzelzug}), (QList<int>{1, 2, 1, 0}));
+        QCOMPARE((QList<int>{k.PC(), k.Staerke(), k.Lernmodus(), k.Einzelzug()}), (QList<int>{1, 2, 1, 0}));
         QCOMPARE(leseDatei("KV.INI"), vorher);
         QCOMPARE(w->spielfeld()->panelText(1), QStringLiteral("PC spielt Hennen"));
         QCOMPARE(w->spielfeld()->panelText(2), QStringLiteral("Spielstärke 3"));
