@@ -10,9 +10,9 @@ seconds="${1:-60}"
 build="${BUILD_DIR:-$root/build-fuzz}"
 targets=(settings statistics learning_lookup learning_merge highscore)
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" fuzz
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKOLVARA_FUZZ=ON -DKOLVARA_QT=OFF -DKOLVARA_BENCH=OFF >/dev/null
+  -DKOLVARA_FUZZ=ON -DKOLVARA_QT=OFF -DKOLVARA_BENCH=OFF -DKOLVARA_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 # The targets work in folders of their own under the build folder.

@@ -9,8 +9,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 games="${1:-2000}"
 build="${BUILD_DIR:-$root/build-asan}"
 
-bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja -DKOLVARA_SANITIZE=ON -DKOLVARA_QT=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
+bash "$root/scripts/setup.sh" soak
+cmake -S "$root" -B "$build" -G Ninja -DKOLVARA_SANITIZE=ON -DKOLVARA_QT=OFF -DKOLVARA_TESTS=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target kolvara_soak
 
 work="$build/soak"

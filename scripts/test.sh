@@ -3,7 +3,7 @@
 # the normal build, then the core again under AddressSanitizer and UBSan.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" test
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
