@@ -1,7 +1,6 @@
 #include "results/highscore_fenster.h"
 
 #include <algorithm>
-#include <new>
 
 #include <QDate>
 #include <QFontMetrics>
@@ -156,24 +155,12 @@ void HighscoreFenster::Form_Load(Kol& kol)
 
 void HighscoreFenster::laden()
 {
-    try {
-        liste_ = leseScoreliste(scoreDatei(art_));
-    } catch (const FileError& fehler) {
-        dateiFehler(fehler);
-    } catch (const std::bad_alloc&) {
-        speicherFehler();
-    }
+    ausfuehren([this] { liste_ = leseScoreliste(scoreDatei(art_)); });
 }
 
 void HighscoreFenster::speichern()
 {
-    try {
-        schreibeScoreliste(scoreDatei(art_), liste_);
-    } catch (const FileError& fehler) {
-        dateiFehler(fehler);
-    } catch (const std::bad_alloc&) {
-        speicherFehler();
-    }
+    ausfuehren([this] { schreibeScoreliste(scoreDatei(art_), liste_); });
 }
 
 void HighscoreFenster::zeigeZeile(int r)

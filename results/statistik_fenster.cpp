@@ -162,11 +162,7 @@ StatistikFenster::StatistikFenster()
 void StatistikFenster::Form_Load()
 {
     StatistikSatz s;
-    try {
-        s = leseStatistik();
-    } catch (const FileError& fehler) {
-        dateiFehler(fehler);
-    }
+    ausfuehren([&s] { s = leseStatistik(); });
 
     Spiele_->setText(zahl(s.gestartet));
     abbruch_->setText(zahl(static_cast<std::int16_t>(s.gestartet - s.abgeschlossen)));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <new>
 
 #include <QFont>
 #include <QPixmap>
@@ -23,6 +24,19 @@ void meldung(QWidget* parent, const QString& text);
 [[noreturn]] void dateiFehler(const FileError& fehler);
 // Reports that memory ran out in the same way, and ends the program after OK.
 [[noreturn]] void speicherFehler();
+
+// Runs f: a file operation that fails in it, or memory that runs out, is
+// reported by dateiFehler or speicherFehler, and the program ends.
+template <class F> void ausfuehren(F&& f)
+{
+    try {
+        f();
+    } catch (const FileError& fehler) {
+        dateiFehler(fehler);
+    } catch (const std::bad_alloc&) {
+        speicherFehler();
+    }
+}
 
 // How the program ends after a file error or when memory ran out, on
 // "Beenden" and when the main window is closed; tests replace it.

@@ -155,14 +155,12 @@ void Einst::ausgleich()
 
 void Einst::ok_Click()
 {
-    try {
+    ausfuehren([this] {
         kol_.einstellungenUebernehmen({static_cast<std::int16_t>(pc_spielt_->currentIndex()),
                                        static_cast<std::int16_t>(Staerke_->currentIndex()),
                                        static_cast<std::int16_t>(Lernen_->value()),
                                        static_cast<std::int16_t>(Einzelzug_->value())});
-    } catch (const FileError& fehler) {
-        dateiFehler(fehler);
-    }
+    });
     close();
 }
 

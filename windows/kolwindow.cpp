@@ -1,6 +1,5 @@
 #include "windows/kolwindow.h"
 
-#include <new>
 #include <thread>
 
 #include <QApplication>
@@ -91,13 +90,7 @@ template <class F> void KolWindow::handler(F&& f)
         explicit Laeuft(int& z) : n(z) { ++n; }
         ~Laeuft() { --n; }
     } laeuft(laufend_);
-    try {
-        f();
-    } catch (const FileError& fehler) {
-        dateiFehler(fehler);
-    } catch (const std::bad_alloc&) {
-        speicherFehler();
-    }
+    ausfuehren(std::forward<F>(f));
 }
 
 template <class F> void KolWindow::runHandler(F f)
