@@ -31,15 +31,14 @@ using Uhr = std::chrono::steady_clock;
 using intern = KolTestAccess;
 
 // 17 hens, no fox can jump.
-constexpr test::Bild mittelBild = {
-    "  ...  ",
-    "  .F.  ",
-    "HHH.H.H",
-    "HHHHHFH",
-    ".HHHH.H",
-    "  .H.  ",
-    "  ...  ",
-};
+constexpr test::Bild mittelBild =
+    "  ...  "
+    "  .F.  "
+    "HHH.H.H"
+    "HHHHHFH"
+    ".HHHH.H"
+    "  .H.  "
+    "  ...  ";
 
 Schluessel zufallsSchluessel(std::mt19937& zufall)
 {

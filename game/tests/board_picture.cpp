@@ -18,13 +18,13 @@ bool ecke(int x, int y)
 
 Brett brett(const Bild& bild)
 {
+    if (bild.size() != 49)
+        throw std::invalid_argument("a picture has 7 rows of 7 characters, not " + std::to_string(bild.size()) +
+                                    " characters");
     Brett b{};
     for (int y = 0; y < 7; ++y) {
-        const std::string_view zeile = bild[static_cast<std::size_t>(y)];
-        if (zeile.size() != 7)
-            throw std::invalid_argument("row " + std::to_string(y) + " is not 7 characters long");
         for (int x = 0; x < 7; ++x) {
-            const char c = zeile[static_cast<std::size_t>(x)];
+            const char c = zeile(bild, y)[static_cast<std::size_t>(x)];
             const bool geparkt = x == 0 && y == 0 && c == 'F';
             if (ecke(x, y) != (c == ' ') && !geparkt)
                 throw std::invalid_argument("(" + std::to_string(x) + ", " + std::to_string(y) + ") holds '" +

@@ -1,7 +1,6 @@
 // Boards drawn as pictures, for the tests and the benchmarks.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "game/kol.h"
@@ -9,44 +8,48 @@
 namespace kolvara::test {
 
 // A board as its seven rows from the top, seven characters each from the
-// left: '.' an empty place, 'H' a hen, 'F' a fox, ' ' a corner cell, which is
-// no place; 'F' in the top-left corner is a fox parked on place 0.
-using Bild = std::array<std::string_view, 7>;
+// left, written one row to a line: '.' an empty place, 'H' a hen, 'F' a fox,
+// ' ' a corner cell, which is no place; 'F' in the top-left corner is a fox
+// parked on place 0.
+using Bild = std::string_view;
+
+// Row y (0..6) of a picture.
+constexpr std::string_view zeile(const Bild& bild, int y)
+{
+    return bild.substr(static_cast<std::size_t>(7 * y), 7);
+}
 
 // Throws std::invalid_argument for a picture that is no such board.
 Brett brett(const Bild& bild);
 
 // Every place empty, no figure.
-inline constexpr Bild leerBild = {
-    "  ...  ",
-    "  ...  ",
-    ".......",
-    ".......",
-    ".......",
-    "  ...  ",
-    "  ...  ",
-};
+inline constexpr Bild leerBild =
+    "  ...  "
+    "  ...  "
+    "......."
+    "......."
+    "......."
+    "  ...  "
+    "  ...  ";
 
-inline constexpr Bild startBild = {
-    "  ...  ",
-    "  ...  ",
-    "..F.F..",
-    "HHHHHHH",
-    "HHHHHHH",
-    "  HHH  ",
-    "  HHH  ",
-};
+inline constexpr Bild startBild =
+    "  ...  "
+    "  ...  "
+    "..F.F.."
+    "HHHHHHH"
+    "HHHHHHH"
+    "  HHH  "
+    "  HHH  ";
 
 // The start position after the first hen move, from (3, 3) to (3, 2).
-inline constexpr Bild ersterHennenzugBild = {
-    "  ...  ",
-    "  ...  ",
-    "..FHF..",
-    "HHH.HHH",
-    "HHHHHHH",
-    "  HHH  ",
-    "  HHH  ",
-};
+inline constexpr Bild ersterHennenzugBild =
+    "  ...  "
+    "  ...  "
+    "..FHF.."
+    "HHH.HHH"
+    "HHHHHHH"
+    "  HHH  "
+    "  HHH  ";
 
 // A position key written as its 11 characters, for keys no board needs to show.
 Schluessel alsSchluessel(std::string_view text);

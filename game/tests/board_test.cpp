@@ -99,15 +99,13 @@ TEST(ValueTables, HenSumsFromTheStartToTwentyHensAtTheTop)
     EXPECT_EQ(hennenSumme(t.hennenWert, brett(startBild)), 217);
     EXPECT_EQ(hennenSumme(t.hennenWert, brett(ersterHennenzugBild)), 217 - 20 + 40);
     // Twenty hens as high as they go: 640 minus this is the fox player's lowest score.
-    EXPECT_EQ(hennenSumme(t.hennenWert, brett({
-                                             "  HHH  ",
-                                             "  HHH  ",
-                                             "HHHHHHH",
-                                             "HHHHHHH",
-                                             ".......",
-                                             "  ...  ",
-                                             "  ...  ",
-                                         })),
+    EXPECT_EQ(hennenSumme(t.hennenWert, brett("  HHH  "
+                                             "  HHH  "
+                                             "HHHHHHH"
+                                             "HHHHHHH"
+                                             "......."
+                                             "  ...  "
+                                             "  ...  ")),
               812);
 }
 

@@ -8,45 +8,41 @@ namespace {
 
 // The foxes on the outer ends of row 2 and
 // nine hens filling the goal area, no other;
-constexpr Bild nurZiel = {
-    "  HHH  ",
-    "  HHH  ",
-    "F.HHH.F",
-    ".......",
-    ".......",
-    "  ...  ",
-    "  ...  ",
-};
+constexpr Bild nurZiel =
+    "  HHH  "
+    "  HHH  "
+    "F.HHH.F"
+    "......."
+    "......."
+    "  ...  "
+    "  ...  ";
 // eleven hens, nine of them filling the goal area;
-constexpr Bild zielVoll = {
-    "  HHH  ",
-    "  HHH  ",
-    "F.HHH.F",
-    "..H.H..",
-    ".......",
-    "  ...  ",
-    "  ...  ",
-};
+constexpr Bild zielVoll =
+    "  HHH  "
+    "  HHH  "
+    "F.HHH.F"
+    "..H.H.."
+    "......."
+    "  ...  "
+    "  ...  ";
 // eight hens, none in the goal area;
-constexpr Bild achtHennen = {
-    "  ...  ",
-    "  ...  ",
-    "F.....F",
-    "HHHHHHH",
-    "H......",
-    "  ...  ",
-    "  ...  ",
-};
+constexpr Bild achtHennen =
+    "  ...  "
+    "  ...  "
+    "F.....F"
+    "HHHHHHH"
+    "H......"
+    "  ...  "
+    "  ...  ";
 // twelve hens, three in the goal area: the game goes on.
-constexpr Bild laufend = {
-    "  HHH  ",
-    "  ...  ",
-    "F.....F",
-    "HHHHHHH",
-    "HH.....",
-    "  ...  ",
-    "  ...  ",
-};
+constexpr Bild laufend =
+    "  HHH  "
+    "  ...  "
+    "F.....F"
+    "HHHHHHH"
+    "HH....."
+    "  ...  "
+    "  ...  ";
 
 class End : public MitKol {
 protected:
@@ -211,15 +207,13 @@ TEST_F(End, FoxPlayersPointsGoNegativeInPanel3)
 {
     // 20 hens, eight of them in the goal area: 743 points for the hens.
     intern::PC(kol) = 1;
-    aufstellen(kol, {
-                        "  HFH  ",
-                        "  HHH  ",
-                        "HHHHHHH",
-                        "HHHHHHH",
-                        "H.F....",
-                        "  ...  ",
-                        "  ...  ",
-                    });
+    aufstellen(kol, "  HFH  "
+                        "  HHH  "
+                        "HHHHHHH"
+                        "HHHHHHH"
+                        "H.F...."
+                        "  ...  "
+                        "  ...  ");
     intern::zugfelder(kol, {3, 2, 3, 0});
     EXPECT_FALSE(intern::endecheck(kol, codeFuchs));
     EXPECT_EQ(kol.score(), -103);

@@ -46,15 +46,13 @@ protected:
         intern::init(kol);
         intern::Staerke(kol) = staerke;
         intern::Lernmodus(kol) = lernmodus;
-        aufstellen(kol, {
-                            "  ...  ",
-                            "  ...  ",
-                            "..F.F..",
-                            "HHHHHHH",
-                            "H......",
-                            "  ...  ",
-                            "  ...  ",
-                        });
+        aufstellen(kol, "  ...  "
+                            "  ...  "
+                            "..F.F.."
+                            "HHHHHHH"
+                            "H......"
+                            "  ...  "
+                            "  ...  ");
         intern::zugnummer(kol) = 1;
         intern::zugfelder(kol, {2, 2, 2, 4});
     }

@@ -105,10 +105,10 @@ struct Versuch {
     Bild danach;
 };
 const Versuch versuche[4] = {
-    {1, {2, 2, 1, 2}, {"  ...  ", "  ...  ", ".F..F..", "HHHHHHH", "HHHHHHH", "  HHH  ", "  HHH  "}},
-    {5, {2, 2, 3, 1}, {"  ...  ", "  .F.  ", "....F..", "HHHHHHH", "HHHHHHH", "  HHH  ", "  HHH  "}},
-    {9, {4, 2, 3, 2}, {"  ...  ", "  ...  ", "..FF...", "HHHHHHH", "HHHHHHH", "  HHH  ", "  HHH  "}},
-    {14, {4, 2, 5, 2}, {"  ...  ", "  ...  ", "..F..F.", "HHHHHHH", "HHHHHHH", "  HHH  ", "  HHH  "}},
+    {1, {2, 2, 1, 2}, "  ...  " "  ...  " ".F..F.." "HHHHHHH" "HHHHHHH" "  HHH  " "  HHH  "},
+    {5, {2, 2, 3, 1}, "  ...  " "  .F.  " "....F.." "HHHHHHH" "HHHHHHH" "  HHH  " "  HHH  "},
+    {9, {4, 2, 3, 2}, "  ...  " "  ...  " "..FF..." "HHHHHHH" "HHHHHHH" "  HHH  " "  HHH  "},
+    {14, {4, 2, 5, 2}, "  ...  " "  ...  " "..F..F." "HHHHHHH" "HHHHHHH" "  HHH  " "  HHH  "},
 };
 
 class ChooserWithLearning : public SpielerMitLernen, public ::testing::WithParamInterface<KreditFall> {};
@@ -159,26 +159,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Fox B on (3, 6) can jump (3, 5) and then (4, 4); fox A's own jump over
 // (1, 4) is worth less.
-constexpr Bild ketteBild = {
-    "  ...  ",
-    "  ...  ",
-    ".......",
-    ".......",
-    "FH..H..",
-    "  .H.  ",
-    "  .F.  ",
-};
+constexpr Bild ketteBild =
+    "  ...  "
+    "  ...  "
+    "......."
+    "......."
+    "FH..H.."
+    "  .H.  "
+    "  .F.  ";
 
 // The same after the chain.
-constexpr Bild nachKetteBild = {
-    "  ...  ",
-    "  ...  ",
-    ".......",
-    ".......",
-    "FH...F.",
-    "  ...  ",
-    "  ...  ",
-};
+constexpr Bild nachKetteBild =
+    "  ...  "
+    "  ...  "
+    "......."
+    "......."
+    "FH...F."
+    "  ...  "
+    "  ...  ";
 
 // A real turn of the game's fox on the live board.
 class FoxTurn : public MitKol {
@@ -218,15 +216,13 @@ TEST_F(FoxTurn, NoMoveInAnyStageLeavesTheLabelShown)
 {
     // The parked fox cannot move; the other is boxed in, although (2, 1)
     // holds jump potential.
-    aufstellen(kol, {
-                        "F HFH  ",
-                        "  .H.  ",
-                        "...H...",
-                        ".......",
-                        ".......",
-                        "  ...  ",
-                        "  ...  ",
-                    });
+    aufstellen(kol, "F HFH  "
+                        "  .H.  "
+                        "...H..."
+                        "......."
+                        "......."
+                        "  ...  "
+                        "  ...  ");
     const Brett vorher = kol.ps();
     const auto plaetze = kol.figurPlatz();
     intern::zugfelder(kol, {4, 6, 5, 5});
@@ -278,15 +274,13 @@ TEST_F(FoxChoice, StageTwoCandidatesWorthNothingDoNotSpreadThePotential)
     // The passes repeat it without spreading; the plain steps to (2, 3) and
     // (3, 3) then tie at 11. Spreading would have offered (3, 3) alone at 13.
     for (const auto& [u, ziel] : {std::make_pair(0.0, Zug{2, 4, 2, 3}), std::make_pair(0.5, Zug{2, 4, 3, 3})}) {
-        feld = brett({
-            "F ...  ",
-            "  ...  ",
-            ".......",
-            ".......",
-            "..F....",
-            "  .H.  ",
-            "  .HH  ",
-        });
+        feld = brett("F ...  "
+            "  ...  "
+            "......."
+            "......."
+            "..F...."
+            "  .H.  "
+            "  .HH  ");
         random.values = {u};
         random.draws = 0;
         const Fuchszuege zuege = fuchs.berechneFuchs(false, feld);
@@ -299,15 +293,13 @@ TEST_F(FoxChoice, StageTwoCandidatesWorthNothingDoNotSpreadThePotential)
 TEST_F(FoxChoice, MoveFoundInTheSixthPass)
 {
     // The potential beside the hen on (3, 0) needs five spreads to reach (3, 5).
-    feld = brett({
-        "F .H.  ",
-        "  ...  ",
-        ".......",
-        ".......",
-        ".......",
-        "  ...  ",
-        "  .F.  ",
-    });
+    feld = brett("F .H.  "
+        "  ...  "
+        "......."
+        "......."
+        "......."
+        "  ...  "
+        "  .F.  ");
     const Fuchszuege zuege = fuchs.berechneFuchs(false, feld);
     ASSERT_EQ(zuege.size(), 1u);
     EXPECT_EQ(zuege[0], (Zug{3, 6, 3, 5}));
@@ -317,15 +309,13 @@ TEST_F(FoxChoice, MoveFoundInTheSixthPass)
 TEST_F(FoxChoice, PotentialOutOfReachFallsBackToAnyStep)
 {
     // Full rows 3 and 4 keep the potential of the top away from the fox below.
-    feld = brett({
-        "F .H.  ",
-        "  ...  ",
-        ".......",
-        "HHHHHHH",
-        "HHHHHHH",
-        "  ...  ",
-        "  .F.  ",
-    });
+    feld = brett("F .H.  "
+        "  ...  "
+        "......."
+        "HHHHHHH"
+        "HHHHHHH"
+        "  ...  "
+        "  .F.  ");
     ASSERT_EQ(fuchs.scanpots(0, feld), 1);
     random.values = {0.5}; // the second of (2, 6), (3, 5), (4, 6), all worth 12
 

@@ -54,121 +54,121 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlaceTests,
     ::testing::Values(
         FeldFall{"henBelow",
-                 {"F ...  ",
-                  "  ...  ",
-                  "..H....",
-                  ".......",
-                  "......F",
-                  "  ...  ",
-                  "  ...  "},
+                 "F ...  "
+                 "  ...  "
+                 "..H...."
+                 "......."
+                 "......F"
+                 "  ...  "
+                 "  ...  ",
                  platz(2, 1), 1, 0},
         FeldFall{"henDiagonallyBelowOffTheLines",
-                 {"F ...  ",
-                  "  ...  ",
-                  "...H...",
-                  ".......",
-                  "......F",
-                  "  ...  ",
-                  "  ...  "},
+                 "F ...  "
+                 "  ...  "
+                 "...H..."
+                 "......."
+                 "......F"
+                 "  ...  "
+                 "  ...  ",
                  platz(2, 1), 0, 0},
         FeldFall{"henDiagonallyBelowOfAPlaceWithoutDiagonals",
-                 {"F ...  ",
-                  "  ...  ",
-                  ".......",
-                  "....H..",
-                  "......F",
-                  "  ...  ",
-                  "  ...  "},
+                 "F ...  "
+                 "  ...  "
+                 "......."
+                 "....H.."
+                 "......F"
+                 "  ...  "
+                 "  ...  ",
                  platz(3, 2), 0, 0},
         FeldFall{"henDiagonallyBelow",
-                 {"F ...  ",
-                  "  ...  ",
-                  ".......",
-                  "...H...",
-                  "......F",
-                  "  ...  ",
-                  "  ...  "},
+                 "F ...  "
+                 "  ...  "
+                 "......."
+                 "...H..."
+                 "......F"
+                 "  ...  "
+                 "  ...  ",
                  platz(2, 2), 1, 0},
         FeldFall{"henBeside",
-                 {"F ...  ",
-                  "  .H.  ",
-                  ".......",
-                  ".......",
-                  "......F",
-                  "  ...  ",
-                  "  ...  "},
+                 "F ...  "
+                 "  .H.  "
+                 "......."
+                 "......."
+                 "......F"
+                 "  ...  "
+                 "  ...  ",
                  platz(2, 1), 1, 0},
         FeldFall{"henAboveCannotStepDown",
-                 {"F H..  ",
-                  "  ...  ",
-                  ".......",
-                  ".......",
-                  "......F",
-                  "  ...  ",
-                  "  ...  "},
+                 "F H..  "
+                 "  ...  "
+                 "......."
+                 "......."
+                 "......F"
+                 "  ...  "
+                 "  ...  ",
                  platz(2, 1), 0, 0},
         FeldFall{"foxBesideWithRoomBehind",
-                 {"  ...  ",
-                  "  ...  ",
-                  "..F....",
-                  "...H...",
-                  "......F",
-                  "  ...  ",
-                  "  ...  "},
+                 "  ...  "
+                 "  ...  "
+                 "..F...."
+                 "...H..."
+                 "......F"
+                 "  ...  "
+                 "  ...  ",
                  platz(3, 2), 1, 1},
         FeldFall{"foxBesideNoRoomBehind",
-                 {"  ...  ",
-                  "  ...  ",
-                  "..F.H..",
-                  "...H...",
-                  "......F",
-                  "  ...  ",
-                  "  ...  "},
+                 "  ...  "
+                 "  ...  "
+                 "..F.H.."
+                 "...H..."
+                 "......F"
+                 "  ...  "
+                 "  ...  ",
                  platz(3, 2), 1, 0},
         FeldFall{"foxAboveWithRoomBelow",
-                 {"  ...  ",
-                  "  .F.  ",
-                  "..H....",
-                  ".......",
-                  "......F",
-                  "  ...  ",
-                  "  ...  "},
+                 "  ...  "
+                 "  .F.  "
+                 "..H...."
+                 "......."
+                 "......F"
+                 "  ...  "
+                 "  ...  ",
                  platz(3, 2), 1, 1},
         FeldFall{"foxOffTheDiagonal",
-                 {"  ...  ",
-                  "  F..  ",
-                  ".......",
-                  "...H...",
-                  "......F",
-                  "  ...  ",
-                  "  ...  "},
+                 "  ...  "
+                 "  F..  "
+                 "......."
+                 "...H..."
+                 "......F"
+                 "  ...  "
+                 "  ...  ",
                  platz(3, 2), 1, 0},
         FeldFall{"foxOnTheDiagonal",
-                 {"  ...  ",
-                  "  ...  ",
-                  "..F....",
-                  ".......",
-                  "..H...F",
-                  "  ...  ",
-                  "  ...  "},
+                 "  ...  "
+                 "  ...  "
+                 "..F...."
+                 "......."
+                 "..H...F"
+                 "  ...  "
+                 "  ...  ",
                  platz(3, 3), 1, 1},
         FeldFall{"roomBehindOffTheGrid",
-                 {"  ...  ",
-                  "  ...  ",
-                  ".F.....",
-                  "H......",
-                  "......F",
-                  "  ...  ",
-                  "  ...  "},
+                 "  ...  "
+                 "  ...  "
+                 ".F....."
+                 "H......"
+                 "......F"
+                 "  ...  "
+                 "  ...  ",
                  platz(0, 2), 1, 0},
         FeldFall{"roomBehindIsACorner",
-                 {"  ...  ",
-                  "  ...  ",
-                  ".......",
-                  ".......",
-                  "......F",
-                  "  .F.  ",
-                  "  H..  "},
+                 "  ...  "
+                 "  ...  "
+                 "......."
+                 "......."
+                 "......F"
+                 "  .F.  "
+                 "  H..  ",
                  platz(2, 5), 1, 0}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
@@ -183,15 +183,13 @@ TEST_F(Hens, StartPositionRating)
 
     // Without the hen on (3, 3): its 20 is lost, (3, 2) is out of reach and
     // (3, 3) is safe.
-    hennen.psTopsfig(brett({
-        "  ...  ",
-        "  ...  ",
-        "..F.F..",
-        "HHH.HHH",
-        "HHHHHHH",
-        "  HHH  ",
-        "  HHH  ",
-    }));
+    hennen.psTopsfig(brett("  ...  "
+        "  ...  "
+        "..F.F.."
+        "HHH.HHH"
+        "HHHHHHH"
+        "  HHH  "
+        "  HHH  "));
     hennen.hstatusScan(7);
     EXPECT_EQ(hennen.hstatus()[7], (std::array<std::int16_t, 2>{197, 33 + 33 + 20}));
 }
@@ -294,15 +292,14 @@ INSTANTIATE_TEST_SUITE_P(
 // A lone hen on (3, 3), a fox on (3, 1). Stepping to (2, 2), (3, 2) or (4, 2)
 // lets the fox capture it; (2, 3) and (4, 3) keep it but leave it no safe
 // place, so the two tie.
-constexpr Bild einsameHenne = {
-    "F ...  ",
-    "  .F.  ",
-    ".......",
-    "...H...",
-    ".......",
-    "  ...  ",
-    "  ...  ",
-};
+constexpr Bild einsameHenne =
+    "F ...  "
+    "  .F.  "
+    "......."
+    "...H..."
+    "......."
+    "  ...  "
+    "  ...  ";
 const std::pair<double, int> einsameHenneZiele[] = {{0.0, platz(2, 3)}, {0.5, platz(4, 3)}};
 
 TEST_F(Hens, TurnRatesEachStepAfterTheFoxsAnswer)
@@ -358,15 +355,13 @@ TEST_F(HensTurn, MakesTheChosenStep)
 TEST_F(Hens, CandidatesNeverStepDownNorOffTheLines)
 {
     // From (2, 3) only left, up and right; the fox far away.
-    hennen.berechneHennen(brett({
-        "F ...  ",
-        "  ...  ",
-        "......F",
-        "..H....",
-        ".......",
-        "  ...  ",
-        "  ...  ",
-    }));
+    hennen.berechneHennen(brett("F ...  "
+        "  ...  "
+        "......F"
+        "..H...."
+        "......."
+        "  ...  "
+        "  ...  "));
     EXPECT_EQ(hennen.hzuege()[1], zug(platz(2, 3), platz(1, 3)));
     EXPECT_EQ(hennen.hzuege()[2], zug(platz(2, 3), platz(2, 2)));
     EXPECT_EQ(hennen.hzuege()[3], zug(platz(2, 3), platz(3, 3)));
@@ -377,15 +372,13 @@ TEST_F(HensTurn, NoStepMeansNoMoveAndTheFoxesWin)
 {
     intern::init(kol);
     intern::PC(kol) = 1;
-    aufstellen(kol, {
-                        "  HHH  ",
-                        "  ...  ",
-                        ".......",
-                        "...F...",
-                        ".......",
-                        "  .F.  ",
-                        "  ...  ",
-                    });
+    aufstellen(kol, "  HHH  "
+                        "  ...  "
+                        "......."
+                        "...F..."
+                        "......."
+                        "  .F.  "
+                        "  ...  ");
     intern::zugnummer(kol) = 1; // too few records for the must-jump rule
     intern::berechneHennen(kol);
     EXPECT_EQ((Zug{kol.vonX(), kol.vonY(), kol.nachX(), kol.nachY()}), Zug{});

@@ -19,33 +19,27 @@ namespace kolvara::test {
 namespace {
 
 // Positions whose keys differ from their mirror keys.
-const Brett brettA = brett({
-    "  ...  ",
-    "  ...  ",
-    "..F..F.",
-    "HH.H...",
-    ".......",
-    "  ...  ",
-    "  ...  ",
-});
-const Brett brettB = brett({
-    "  ...  ",
-    "  .F.  ",
-    ".......",
-    "..H....",
-    "..H.F.H",
-    "  ...  ",
-    "  ...  ",
-});
-const Brett brettC = brett({
-    "  .H.  ",
-    "  ..H  ",
-    "F......",
-    ".......",
-    ".......",
-    "  ...  ",
-    "  .F.  ",
-});
+const Brett brettA = brett("  ...  "
+    "  ...  "
+    "..F..F."
+    "HH.H..."
+    "......."
+    "  ...  "
+    "  ...  ");
+const Brett brettB = brett("  ...  "
+    "  .F.  "
+    "......."
+    "..H...."
+    "..H.F.H"
+    "  ...  "
+    "  ...  ");
+const Brett brettC = brett("  .H.  "
+    "  ..H  "
+    "F......"
+    "......."
+    "......."
+    "  ...  "
+    "  .F.  ");
 const Schluessel keyA = schluessel(brettA);
 const Schluessel keyB = schluessel(brettB);
 const Schluessel keyC = schluessel(brettC);

@@ -61,51 +61,46 @@ TEST_P(KorrekterZug, Decides)
 }
 
 // The foxes on the outer ends of row 2, and a hen.
-constexpr Bild henneMitte = {
-    "  ...  ",
-    "  ...  ",
-    "F.....F",
-    "...H...",
-    ".......",
-    "  ...  ",
-    "  ...  ",
-};
-constexpr Bild henneZweiDrei = {
-    "  ...  ",
-    "  ...  ",
-    "F.....F",
-    "..H....",
-    ".......",
-    "  ...  ",
-    "  ...  ",
-};
-constexpr Bild henneZweiFuenf = {
-    "  ...  ",
-    "  ...  ",
-    "F.....F",
-    ".......",
-    ".......",
-    "  H..  ",
-    "  ...  ",
-};
-constexpr Bild henneVorHenne = {
-    "  ...  ",
-    "  ...  ",
-    "F..H..F",
-    "...H...",
-    ".......",
-    "  ...  ",
-    "  ...  ",
-};
-constexpr Bild henneVorFuchs = {
-    "  ...  ",
-    "  ...  ",
-    "...F..F",
-    "...H...",
-    ".......",
-    "  ...  ",
-    "  ...  ",
-};
+constexpr Bild henneMitte =
+    "  ...  "
+    "  ...  "
+    "F.....F"
+    "...H..."
+    "......."
+    "  ...  "
+    "  ...  ";
+constexpr Bild henneZweiDrei =
+    "  ...  "
+    "  ...  "
+    "F.....F"
+    "..H...."
+    "......."
+    "  ...  "
+    "  ...  ";
+constexpr Bild henneZweiFuenf =
+    "  ...  "
+    "  ...  "
+    "F.....F"
+    "......."
+    "......."
+    "  H..  "
+    "  ...  ";
+constexpr Bild henneVorHenne =
+    "  ...  "
+    "  ...  "
+    "F..H..F"
+    "...H..."
+    "......."
+    "  ...  "
+    "  ...  ";
+constexpr Bild henneVorFuchs =
+    "  ...  "
+    "  ...  "
+    "...F..F"
+    "...H..."
+    "......."
+    "  ...  "
+    "  ...  ";
 
 INSTANTIATE_TEST_SUITE_P(
     Hens, KorrekterZug,
@@ -130,15 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 // Which side the user may drag, by PC: a hen step and a fox step from the same board.
-constexpr Bild seiten = {
-    "  ...  ",
-    "  ...  ",
-    "..F...F",
-    ".......",
-    "...H...",
-    "  ...  ",
-    "  ...  ",
-};
+constexpr Bild seiten =
+    "  ...  "
+    "  ...  "
+    "..F...F"
+    "......."
+    "...H..."
+    "  ...  "
+    "  ...  ";
 
 INSTANTIATE_TEST_SUITE_P(
     Sides, KorrekterZug,
@@ -155,60 +149,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 // Fox A on (2, 2) and fox B on (4, 2) among hens.
-constexpr Bild fuechseAB = {
-    "  ...  ",
-    "  ...  ",
-    ".HFHF..",
-    ".HHHH..",
-    "H......",
-    "  H..  ",
-    "  ...  ",
-};
-constexpr Bild fuechseABallein = {
-    "  ...  ",
-    "  ...  ",
-    "..F.F..",
-    ".......",
-    ".......",
-    "  ...  ",
-    "  ...  ",
-};
-constexpr Bild fuchsNebenFuchs = {
-    "  ...  ",
-    "  ...  ",
-    "..FF...",
-    ".......",
-    ".......",
-    "  ...  ",
-    "  ...  ",
-};
-constexpr Bild fuchsDreiZwei = {
-    "  ...  ",
-    "  ...  ",
-    "...F..F",
-    ".......",
-    ".......",
-    "  ...  ",
-    "  ...  ",
-};
-constexpr Bild fuchsDreiZweiHenne = {
-    "  ...  ",
-    "  ...  ",
-    "...F..F",
-    "....H..",
-    ".......",
-    "  ...  ",
-    "  ...  ",
-};
-constexpr Bild fuchsDreiDreiHenne = {
-    "  ...  ",
-    "  ...  ",
-    "......F",
-    "...F...",
-    "....H..",
-    "  ...  ",
-    "  ...  ",
-};
+constexpr Bild fuechseAB =
+    "  ...  "
+    "  ...  "
+    ".HFHF.."
+    ".HHHH.."
+    "H......"
+    "  H..  "
+    "  ...  ";
+constexpr Bild fuechseABallein =
+    "  ...  "
+    "  ...  "
+    "..F.F.."
+    "......."
+    "......."
+    "  ...  "
+    "  ...  ";
+constexpr Bild fuchsNebenFuchs =
+    "  ...  "
+    "  ...  "
+    "..FF..."
+    "......."
+    "......."
+    "  ...  "
+    "  ...  ";
+constexpr Bild fuchsDreiZwei =
+    "  ...  "
+    "  ...  "
+    "...F..F"
+    "......."
+    "......."
+    "  ...  "
+    "  ...  ";
+constexpr Bild fuchsDreiZweiHenne =
+    "  ...  "
+    "  ...  "
+    "...F..F"
+    "....H.."
+    "......."
+    "  ...  "
+    "  ...  ";
+constexpr Bild fuchsDreiDreiHenne =
+    "  ...  "
+    "  ...  "
+    "......F"
+    "...F..."
+    "....H.."
+    "  ...  "
+    "  ...  ";
 
 INSTANTIATE_TEST_SUITE_P(
     Foxes, KorrekterZug,
@@ -234,15 +222,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 // In a jump sequence only a further jump of the fox that landed last is legal.
-constexpr Bild sprungfolge = {
-    "  ...  ",
-    "  ...  ",
-    "....F..",
-    "....H..",
-    "..FH...",
-    "  H..  ",
-    "  ...  ",
-};
+constexpr Bild sprungfolge =
+    "  ...  "
+    "  ...  "
+    "....F.."
+    "....H.."
+    "..FH..."
+    "  H..  "
+    "  ...  ";
 
 INSTANTIATE_TEST_SUITE_P(
     JumpSequence, KorrekterZug,
@@ -285,15 +272,13 @@ class MoveOnScreen : public Moves, public ::testing::WithParamInterface<BildFall
 TEST_P(MoveOnScreen, OwnPieceAtOnceEveryOtherGlides)
 {
     intern::PC(kol) = GetParam().pc;
-    aufstellen(kol, {
-                        "  ...  ",
-                        "  ...  ",
-                        "..F...F",
-                        "...H...",
-                        ".......",
-                        "  ...  ",
-                        "  ...  ",
-                    });
+    aufstellen(kol, "  ...  "
+                        "  ...  "
+                        "..F...F"
+                        "...H..."
+                        "......."
+                        "  ...  "
+                        "  ...  ");
     const int figur = GetParam().fuchs ? 0 : 2;
     if (GetParam().fuchs)
         setzeZug(platz(2, 2), platz(2, 1));
@@ -315,15 +300,13 @@ INSTANTIATE_TEST_SUITE_P(Movers, MoveOnScreen,
 TEST_F(Moves, GlideEndsUpToFiftyTwipsOffAndTheNextStartsFromThere)
 {
     intern::PC(kol) = 0;
-    aufstellen(kol, {
-                        "  ...  ",
-                        "  ...  ",
-                        "......F",
-                        ".......",
-                        "..F....",
-                        "  .H.  ",
-                        "  ...  ",
-                    });
+    aufstellen(kol, "  ...  "
+                        "  ...  "
+                        "......F"
+                        "......."
+                        "..F...."
+                        "  .H.  "
+                        "  ...  ");
     const int fuchs = figurAuf(kol, platz(2, 4));
     ASSERT_EQ(kol.figurLeft()[fuchs], 1860);
     ASSERT_EQ(kol.figurTop()[fuchs], 3600);
@@ -360,15 +343,13 @@ class GlideStep : public Moves, public ::testing::WithParamInterface<GleitFall> 
 TEST_P(GlideStep, IsTheHundredthRoundedHalfToEven)
 {
     intern::PC(kol) = 1; // a computer hen glides
-    aufstellen(kol, {
-                        "  ...  ",
-                        "  ...  ",
-                        "F.....F",
-                        ".......",
-                        "...H...",
-                        "  ...  ",
-                        "  ...  ",
-                    });
+    aufstellen(kol, "  ...  "
+                        "  ...  "
+                        "F.....F"
+                        "......."
+                        "...H..."
+                        "  ...  "
+                        "  ...  ");
     const int ziel = platz(3, 3);
     intern::figurLeft(kol)[2] = static_cast<std::int16_t>(platzLeft(ziel) - GetParam().abstand);
     intern::figurTop(kol)[2] = static_cast<std::int16_t>(platzTop(ziel) + GetParam().abstand);
@@ -392,15 +373,13 @@ TEST_F(Moves, UsersFoxJumpCapturesAndStartsTheJumpSequence)
 {
     intern::PC(kol) = 1;
     // Hen 2 on (2, 3), hen 3 on (3, 3), hen 4 on (2, 5).
-    aufstellen(kol, {
-                        "  ...  ",
-                        "  ...  ",
-                        "..F.F..",
-                        "..HH...",
-                        ".......",
-                        "  H..  ",
-                        "  ...  ",
-                    });
+    aufstellen(kol, "  ...  "
+                        "  ...  "
+                        "..F.F.."
+                        "..HH..."
+                        "......."
+                        "  H..  "
+                        "  ...  ");
     dreiStellungen();
     setzeZug(platz(2, 2), platz(2, 4));
     intern::zug(kol, true);
@@ -434,15 +413,13 @@ TEST_F(Moves, ComputerFoxJumpCapturesWithoutJumpSequence)
 {
     intern::PC(kol) = 0;
     // Hen 2 on (3, 2), hen 3 on (3, 3).
-    aufstellen(kol, {
-                        "  ...  ",
-                        "  ...  ",
-                        "..FHF..",
-                        "...H...",
-                        ".......",
-                        "  ...  ",
-                        "  ...  ",
-                    });
+    aufstellen(kol, "  ...  "
+                        "  ...  "
+                        "..FHF.."
+                        "...H..."
+                        "......."
+                        "  ...  "
+                        "  ...  ");
     dreiStellungen();
     setzeZug(platz(4, 2), platz(2, 4));
     intern::zug(kol, true);
@@ -498,28 +475,28 @@ TEST_P(GoalCredit, HenEndingInTheGoalArea)
 INSTANTIATE_TEST_SUITE_P(Moves, GoalCredit,
                          ::testing::Values(
                              ZielFall{"intoTheGoal",
-                                      {"  ...  ", "  ...  ", ".......", "...H...", "F.....F", "  ...  ", "  ...  "},
+                                      "  ...  " "  ...  " "......." "...H..." "F.....F" "  ...  " "  ...  ",
                                       platz(3, 3), platz(3, 2), true},
                              ZielFall{"diagonallyIn",
-                                      {"  ...  ", "  ...  ", ".......", ".....H.", "F.....F", "  ...  ", "  ...  "},
+                                      "  ...  " "  ...  " "......." ".....H." "F.....F" "  ...  " "  ...  ",
                                       platz(5, 3), platz(4, 2), true},
                              ZielFall{"fromTheSide",
-                                      {"  ...  ", "  ...  ", ".H.....", ".......", "F.....F", "  ...  ", "  ...  "},
+                                      "  ...  " "  ...  " ".H....." "......." "F.....F" "  ...  " "  ...  ",
                                       platz(1, 2), platz(2, 2), true},
                              ZielFall{"insideTheGoal",
-                                      {"  ...  ", "  H..  ", ".......", ".......", "F.....F", "  ...  ", "  ...  "},
+                                      "  ...  " "  H..  " "......." "......." "F.....F" "  ...  " "  ...  ",
                                       platz(2, 1), platz(3, 1), true},
                              ZielFall{"topRow",
-                                      {"  ...  ", "  ..H  ", ".......", ".......", "F.....F", "  ...  ", "  ...  "},
+                                      "  ...  " "  ..H  " "......." "......." "F.....F" "  ...  " "  ...  ",
                                       platz(4, 1), platz(4, 0), true},
                              ZielFall{"besideTheGoal",
-                                      {"  ...  ", "  ...  ", "..H....", ".......", "F.....F", "  ...  ", "  ...  "},
+                                      "  ...  " "  ...  " "..H...." "......." "F.....F" "  ...  " "  ...  ",
                                       platz(2, 2), platz(1, 2), false},
                              ZielFall{"belowTheGoal",
-                                      {"  ...  ", "  ...  ", ".......", ".......", "F..H..F", "  ...  ", "  ...  "},
+                                      "  ...  " "  ...  " "......." "......." "F..H..F" "  ...  " "  ...  ",
                                       platz(3, 4), platz(3, 3), false},
                              ZielFall{"foxIntoTheGoal",
-                                      {"  ...  ", "  ...  ", ".......", "...F...", "......F", "  ...  ", "  ...  "},
+                                      "  ...  " "  ...  " "......." "...F..." "......F" "  ...  " "  ...  ",
                                       platz(3, 3), platz(3, 2), false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
@@ -527,15 +504,13 @@ TEST_F(Moves, TakingAFoxOffIsNoCaptureAndLeavesTheJumpSequence)
 {
     intern::PC(kol) = 0;
     // Fox 0 on (2, 0), fox 1 on (3, 3); hen 2 on (3, 4), hen 3 on (4, 4).
-    aufstellen(kol, {
-                        "  F..  ",
-                        "  ...  ",
-                        ".......",
-                        "...F...",
-                        "...HH..",
-                        "  ...  ",
-                        "  ...  ",
-                    });
+    aufstellen(kol, "  F..  "
+                        "  ...  "
+                        "......."
+                        "...F..."
+                        "...HH.."
+                        "  ...  "
+                        "  ...  ");
     intern::sprungAktiv(kol) = true;
     intern::sprungX(kol) = 5;
     intern::sprungY(kol) = 3;
@@ -560,15 +535,13 @@ TEST_F(Moves, PuttingAParkedFoxBackMovesTheFoxNotACapturedHen)
 {
     intern::PC(kol) = 1;
     // Fox 1 parked on (0, 0); hens 7 to 21 captured, so they share place 0 with it.
-    aufstellen(kol, {
-                        "F ...  ",
-                        "  ...  ",
-                        "..F....",
-                        ".......",
-                        "..HHH..",
-                        "  .HH  ",
-                        "  ...  ",
-                    });
+    aufstellen(kol, "F ...  "
+                        "  ...  "
+                        "..F...."
+                        "......."
+                        "..HHH.."
+                        "  .HH  "
+                        "  ...  ");
     std::swap(intern::figurPlatz(kol)[0], intern::figurPlatz(kol)[1]);
     std::swap(intern::figurLeft(kol)[0], intern::figurLeft(kol)[1]);
     std::swap(intern::figurTop(kol)[0], intern::figurTop(kol)[1]);
@@ -595,15 +568,13 @@ TEST_F(Moves, PuttingAParkedFoxBackMovesTheFoxNotACapturedHen)
 
 TEST_F(Moves, ParkedFoxCannotBeMovedByTheUser)
 {
-    aufstellen(kol, {
-                        "F ...  ",
-                        "  H.H  ",
-                        ".H.....",
-                        ".H.F...",
-                        ".......",
-                        "  ...  ",
-                        "  ...  ",
-                    });
+    aufstellen(kol, "F ...  "
+                        "  H.H  "
+                        ".H....."
+                        ".H.F..."
+                        "......."
+                        "  ...  "
+                        "  ...  ");
     for (std::int16_t pc : {1, 2}) {
         intern::PC(kol) = pc;
         for (int n = 1; n < 49; ++n)

@@ -15,25 +15,23 @@ const std::string remis = "Remis: Die Hennen können ihr Ziel nicht erreichen.";
 // The fox on (2, 2) could jump the hen on (2, 3); the other hens keep a game
 // going (nine and more, none in the goal area) and give no fox a jump on the
 // left half of the board.
-constexpr Bild sprungMoeglich = {
-    "  .F.  ",
-    "  ...  ",
-    "..F...H",
-    "..H..HH",
-    "....HHH",
-    "  ..H  ",
-    "  ..H  ",
-};
+constexpr Bild sprungMoeglich =
+    "  .F.  "
+    "  ...  "
+    "..F...H"
+    "..H..HH"
+    "....HHH"
+    "  ..H  "
+    "  ..H  ";
 // The same with the other fox parked.
-constexpr Bild sprungMoeglichGeparkt = {
-    "F ...  ",
-    "  ...  ",
-    "..F...H",
-    "..H..HH",
-    "....HHH",
-    "  ..H  ",
-    "  ..H  ",
-};
+constexpr Bild sprungMoeglichGeparkt =
+    "F ...  "
+    "  ...  "
+    "..F...H"
+    "..H..HH"
+    "....HHH"
+    "  ..H  "
+    "  ..H  ";
 
 class MustJump : public MitKol {
 protected:
@@ -79,43 +77,42 @@ TEST_P(IsJump, OnTheWorkingBoard)
 INSTANTIATE_TEST_SUITE_P(
     Cases, IsJump,
     ::testing::Values(SprungFall{"straightDown",
-                                 {"  ...  ", "  ...  ", "..F....", "..H....", ".......", "  ...  ", "  ...  "},
+                                 "  ...  " "  ...  " "..F...." "..H...." "......." "  ...  " "  ...  ",
                                  platz(2, 2), true},
                       SprungFall{"diagonalOffTheLines",
-                                 {"  ...  ", "  ...  ", "...F...", "..H....", ".......", "  ...  ", "  ...  "},
+                                 "  ...  " "  ...  " "...F..." "..H...." "......." "  ...  " "  ...  ",
                                  platz(3, 2), false},
                       SprungFall{"diagonalOnALine",
-                                 {"  ...  ", "  ...  ", "..F....", "...H...", ".......", "  ...  ", "  ...  "},
+                                 "  ...  " "  ...  " "..F...." "...H..." "......." "  ...  " "  ...  ",
                                  platz(2, 2), true},
                       SprungFall{"landingTaken",
-                                 {"  ...  ", "  ...  ", "..F....", "..H....", "..H....", "  ...  ", "  ...  "},
+                                 "  ...  " "  ...  " "..F...." "..H...." "..H...." "  ...  " "  ...  ",
                                  platz(2, 2), false},
                       SprungFall{"landingOffTheGrid",
-                                 {"  .H.  ", "  .F.  ", ".......", ".......", ".......", "  ...  ", "  ...  "},
+                                 "  .H.  " "  .F.  " "......." "......." "......." "  ...  " "  ...  ",
                                  platz(3, 1), false},
                       SprungFall{"landingOnACorner",
-                                 {"  ...  ", "  ...  ", ".......", "...F...", "..H.H..", "  ...  ", "  ...  "},
+                                 "  ...  " "  ...  " "......." "...F..." "..H.H.." "  ...  " "  ...  ",
                                  platz(3, 3), false},
                       SprungFall{"sideways",
-                                 {"  ...  ", "  ...  ", ".......", ".....HF", ".......", "  ...  ", "  ...  "},
+                                 "  ...  " "  ...  " "......." ".....HF" "......." "  ...  " "  ...  ",
                                  platz(6, 3), true},
                       SprungFall{"parkedFox",
-                                 {"F ...  ", "  ...  ", "..H....", ".......", ".......", "  ...  ", "  ...  "},
+                                 "F ...  " "  ...  " "..H...." "......." "......." "  ...  " "  ...  ",
                                  0, false}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 // ---- the check ---------------------------------------------------------
 
 // Both foxes could jump a hen below them.
-constexpr Bild beideKoennen = {
-    "  ...  ",
-    "  ...  ",
-    ".......",
-    ".......",
-    "..F.F..",
-    "  H.H  ",
-    "  ...  ",
-};
+constexpr Bild beideKoennen =
+    "  ...  "
+    "  ...  "
+    "......."
+    "......."
+    "..F.F.."
+    "  H.H  "
+    "  ...  ";
 
 struct VerstossFall {
     const char* name;
@@ -161,38 +158,38 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Offence,
     ::testing::Values(
         VerstossFall{"otherFoxCouldHaveJumped",
-                     {"  ...  ", "  ...  ", "..F....", "..H....", "....F..", "  ...  ", "  ...  "},
-                     {"  ...  ", "  ...  ", "..F....", "..H....", ".....F.", "  ...  ", "  ...  "},
+                     "  ...  " "  ...  " "..F...." "..H...." "....F.." "  ...  " "  ...  ",
+                     "  ...  " "  ...  " "..F...." "..H...." ".....F." "  ...  " "  ...  ",
                      platz(2, 2)},
         VerstossFall{"movedFoxCouldHaveJumped",
-                     {"  ...  ", "  ...  ", "..F.F..", "..H....", ".......", "  ...  ", "  ...  "},
-                     {"  ...  ", "  ...  ", ".F..F..", "..H....", ".......", "  ...  ", "  ...  "},
+                     "  ...  " "  ...  " "..F.F.." "..H...." "......." "  ...  " "  ...  ",
+                     "  ...  " "  ...  " ".F..F.." "..H...." "......." "  ...  " "  ...  ",
                      platz(1, 2)},
         // The fox on (3, 2) could have jumped and was the second fox; the step
         // of the other to (3, 3) makes that one the second fox now.
         VerstossFall{"stepChangesTheOrder",
-                     {"  ...  ", "  ...  ", "...FH..", "..F....", ".......", "  ...  ", "  ...  "},
-                     {"  ...  ", "  ...  ", "...FH..", "...F...", ".......", "  ...  ", "  ...  "},
+                     "  ...  " "  ...  " "...FH.." "..F...." "......." "  ...  " "  ...  ",
+                     "  ...  " "  ...  " "...FH.." "...F..." "......." "  ...  " "  ...  ",
                      platz(3, 3)},
         VerstossFall{"bothCouldSecondNowHigher",
                      beideKoennen,
-                     {"  ...  ", "  ...  ", ".......", "....F..", "..F....", "  H.H  ", "  ...  "},
+                     "  ...  " "  ...  " "......." "....F.." "..F...." "  H.H  " "  ...  ",
                      platz(4, 3)},
         VerstossFall{"bothCouldEqualRows",
                      beideKoennen,
-                     {"  ...  ", "  ...  ", ".......", ".......", "..F..F.", "  H.H  ", "  ...  "},
+                     "  ...  " "  ...  " "......." "......." "..F..F." "  H.H  " "  ...  ",
                      platz(2, 4)},
         VerstossFall{"bothCouldFirstHigher",
                      beideKoennen,
-                     {"  ...  ", "  ...  ", ".......", "..F....", "....F..", "  H.H  ", "  ...  "},
+                     "  ...  " "  ...  " "......." "..F...." "....F.." "  H.H  " "  ...  ",
                      platz(2, 3)},
         VerstossFall{"nobodyCouldJump",
-                     {"  ...  ", "  ...  ", "..F.F..", ".......", "...H...", "  ...  ", "  ...  "},
-                     {"  ...  ", "  ...  ", "..F..F.", ".......", "...H...", "  ...  ", "  ...  "},
+                     "  ...  " "  ...  " "..F.F.." "......." "...H..." "  ...  " "  ...  ",
+                     "  ...  " "  ...  " "..F..F." "......." "...H..." "  ...  " "  ...  ",
                      -1},
         VerstossFall{"parkedAndTheOtherCouldNotJump",
-                     {"F ...  ", "  ...  ", "..F....", ".......", "...H...", "  ...  ", "  ...  "},
-                     {"F ...  ", "  ...  ", ".F.....", ".......", "...H...", "  ...  ", "  ...  "},
+                     "F ...  " "  ...  " "..F...." "......." "...H..." "  ...  " "  ...  ",
+                     "F ...  " "  ...  " ".F....." "......." "...H..." "  ...  " "  ...  ",
                      -1}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
@@ -241,24 +238,20 @@ TEST_F(MustJump, FirstOffenceParksTheFoxAndTheHensMoveOn)
 {
     // The fox on (3, 1) stepped there from (4, 1); the one on (2, 2) could have jumped.
     nachFuchsschritt(
-        {
-            "  ...  ",
-            "  ..F  ",
-            "..F...H",
-            "..H..HH",
-            "....HHH",
+        "  ...  "
+            "  ..F  "
+            "..F...H"
+            "..H..HH"
+            "....HHH"
+            "  ..H  "
             "  ..H  ",
-            "  ..H  ",
-        },
-        {
-            "  ...  ",
-            "  .F.  ",
-            "..F...H",
-            "..H..HH",
-            "....HHH",
-            "  ..H  ",
-            "  ..H  ",
-        });
+        "  ...  "
+            "  .F.  "
+            "..F...H"
+            "..H..HH"
+            "....HHH"
+            "  ..H  "
+            "  ..H  ");
     const int fuchs = figurAuf(kol, platz(2, 2));
     intern::pcZug(kol) = 1;
     kol.Timer1_Timer();
@@ -281,15 +274,13 @@ TEST_F(MustJump, FirstOffenceParksTheFoxAndTheHensMoveOn)
 TEST_F(MustJump, SecondOffenceEndsTheGameAsADrawWithoutAHenMove)
 {
     // The fox on (2, 2) stepped to (1, 2) although it could have jumped, while the other is parked.
-    nachFuchsschritt(sprungMoeglichGeparkt, {
-                                                "F ...  ",
-                                                "  ...  ",
-                                                ".F....H",
-                                                "..H..HH",
-                                                "....HHH",
-                                                "  ..H  ",
-                                                "  ..H  ",
-                                            });
+    nachFuchsschritt(sprungMoeglichGeparkt, "F ...  "
+                                                "  ...  "
+                                                ".F....H"
+                                                "..H..HH"
+                                                "....HHH"
+                                                "  ..H  "
+                                                "  ..H  ");
     const auto plaetze = kol.figurPlatz();
     intern::pcZug(kol) = 1;
     kol.Timer1_Timer();
@@ -325,15 +316,13 @@ TEST_F(MustJump, ReinsertionTakesTheFirstEmptyPlaceOfRowsTwoToSix)
     const std::vector<int> reihe = {14, 21, 28, 15, 22, 29, 16, 23, 30, 37, 44, 17, 24, 31,
                                     38, 45, 18, 25, 32, 39, 46, 19, 26, 33, 20, 27, 34};
     for (std::size_t k = 0; k < reihe.size(); ++k) {
-        aufstellen(kol, {
-                            "F .F.  ",
-                            "  ...  ",
-                            ".......",
-                            ".......",
-                            ".......",
-                            "  ...  ",
-                            "  ...  ",
-                        });
+        aufstellen(kol, "F .F.  "
+                            "  ...  "
+                            "......."
+                            "......."
+                            "......."
+                            "  ...  "
+                            "  ...  ");
         for (std::size_t j = 0; j < k; ++j)
             intern::ps(kol)[reihe[j] % 7][reihe[j] / 7] = codeHenne;
         intern::zugnummer(kol) = 2;
@@ -351,15 +340,13 @@ TEST_F(MustJump, ReinsertionTakesTheFirstEmptyPlaceOfRowsTwoToSix)
 TEST_F(MustJump, AfterAFoxJumpTheParkedFoxComesBackAndNoCheckRuns)
 {
     // The fox on (3, 1) could jump (3, 2) as well, but the last move was a jump.
-    aufstellen(kol, {
-                        "F ...  ",
-                        "  .F.  ",
-                        "H..H..H",
-                        "H....HH",
-                        "H...HHH",
-                        "  ..H  ",
-                        "  ..H  ",
-                    });
+    aufstellen(kol, "F ...  "
+                        "  .F.  "
+                        "H..H..H"
+                        "H....HH"
+                        "H...HHH"
+                        "  ..H  "
+                        "  ..H  ");
     intern::zugnummer(kol) = 2;
     intern::sits(kol)[0] = Situation{schluessel(kol.ps()), 0, 0, 0};
     intern::sits(kol)[1] = Situation{schluessel(kol.ps()), 0, 0, 1};
@@ -374,15 +361,13 @@ TEST_F(MustJump, AfterAFoxJumpTheParkedFoxComesBackAndNoCheckRuns)
 TEST_F(MustJump, ReinsertionAfterTheUsersJumpSequenceEnds)
 {
     // The user's fox on (2, 2) jumps (2, 3) while the other fox is parked.
-    aufstellen(kol, {
-                        "F ...  ",
-                        "  ...  ",
-                        "HHF....",
-                        "HHH....",
-                        "HH..HHH",
-                        "  ...  ",
-                        "  ...  ",
-                    });
+    aufstellen(kol, "F ...  "
+                        "  ...  "
+                        "HHF...."
+                        "HHH...."
+                        "HH..HHH"
+                        "  ...  "
+                        "  ...  ");
     intern::zugnummer(kol) = 2;
     intern::sits(kol)[1] = Situation{schluessel(kol.ps()), 0, 0, 0};
     intern::sperren(kol, 1);
