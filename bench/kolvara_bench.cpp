@@ -18,10 +18,10 @@
 
 #include "game/kol.h"
 #include "game/position_key.h"
-#include "game/tests/board_picture.h"
-#include "game/tests/test_access.h"
 #include "game/recordfile.h"
 #include "game/settings.h"
+#include "game/tests/board_picture.h"
+#include "game/tests/test_access.h"
 
 namespace {
 
@@ -31,14 +31,13 @@ using Uhr = std::chrono::steady_clock;
 using intern = KolTestAccess;
 
 // 17 hens, no fox can jump.
-constexpr test::Bild mittelBild =
-    "  ...  "
-    "  .F.  "
-    "HHH.H.H"
-    "HHHHHFH"
-    ".HHHH.H"
-    "  .H.  "
-    "  ...  ";
+constexpr test::Bild mittelBild = "  ...  "
+                                  "  .F.  "
+                                  "HHH.H.H"
+                                  "HHHHHFH"
+                                  ".HHHH.H"
+                                  "  .H.  "
+                                  "  ...  ";
 
 Schluessel zufallsSchluessel(std::mt19937& zufall)
 {
@@ -173,7 +172,8 @@ void speicherJeDatei(benchmark::State& state, Kol& kol)
 {
     const auto laenge = std::filesystem::file_size(intern::lernDatei(kol).name());
     if (laenge > 0 && !intern::lernSuche(kol))
-        state.counters["speicherJeDateiByte"] = static_cast<double>(intern::lernDatei(kol).speicher()) / static_cast<double>(laenge);
+        state.counters["speicherJeDateiByte"] =
+            static_cast<double>(intern::lernDatei(kol).speicher()) / static_cast<double>(laenge);
 }
 
 void hennenZug(benchmark::State& state, intern::LernSuche suche)
@@ -191,10 +191,16 @@ void hennenZug(benchmark::State& state, intern::LernSuche suche)
     speicherJeDatei(state, spiel.kol());
 }
 
-void BM_HennenZug(benchmark::State& state) { hennenZug(state, nullptr); }
+void BM_HennenZug(benchmark::State& state)
+{
+    hennenZug(state, nullptr);
+}
 BENCHMARK(BM_HennenZug)->Arg(0)->Arg(1000)->Arg(32767)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
-void BM_HennenZugScan(benchmark::State& state) { hennenZug(state, sucheImScan); }
+void BM_HennenZugScan(benchmark::State& state)
+{
+    hennenZug(state, sucheImScan);
+}
 BENCHMARK(BM_HennenZugScan)->Arg(32767)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_FuchsZug(benchmark::State& state)
@@ -274,7 +280,8 @@ void BM_Spiel(benchmark::State& state)
         kol.Neu_Click();
         positionen += kol.zugnummer();
     }
-    state.counters["positions"] = benchmark::Counter(static_cast<double>(positionen), benchmark::Counter::kAvgIterations);
+    state.counters["positions"] =
+        benchmark::Counter(static_cast<double>(positionen), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Spiel)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 

@@ -18,7 +18,10 @@ using Bytes = std::vector<std::uint8_t>;
 void arbeitsordner();
 
 void schreibe(const std::string& name, const std::uint8_t* data, std::size_t size);
-inline void schreibe(const std::string& name, const Bytes& b) { schreibe(name, b.data(), b.size()); }
+inline void schreibe(const std::string& name, const Bytes& b)
+{
+    schreibe(name, b.data(), b.size());
+}
 Bytes lies(const std::string& name);
 
 [[noreturn]] void fehler(const char* was, const char* datei, int zeile);
@@ -45,8 +48,8 @@ inline Bytes gepolstert(const std::uint8_t* data, std::size_t size, std::size_t 
 
 } // namespace kolvara::fuzz
 
-#define PRUEFE(bedingung)                                                                                    \
-    do {                                                                                                     \
-        if (!(bedingung))                                                                                    \
-            ::kolvara::fuzz::fehler(#bedingung, __FILE__, __LINE__);                                         \
+#define PRUEFE(bedingung)                                                                                              \
+    do {                                                                                                               \
+        if (!(bedingung))                                                                                              \
+            ::kolvara::fuzz::fehler(#bedingung, __FILE__, __LINE__);                                                   \
     } while (0)

@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         d.zugEnde();
     }
     // Grown by a record and a half.
-    const Bytes mehr = {'@', '@', 'X', 'X', 'X', '@', '@', 'B', 'B', 'D', 'B', 1, 0, 2, 0,
-                        'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A'};
+    const Bytes mehr = {'@', '@', 'X', 'X', 'X', '@', '@', 'B', 'B', 'D', 'B', 1,
+                        0,   2,   0,   'A', 'A', 'A', 'A', 'A', 'A', 'A', 'A'};
     datei.insert(datei.end(), mehr.begin(), mehr.end());
     schreibe("KV2.DAT", datei);
     pruefeAlle(d, datei);

@@ -1,7 +1,7 @@
 // The settings reader on any "KV.INI", then the writer over it.
+#include "game/settings.h"
 #include "fuzz/common.h"
 #include "game/recordfile.h"
-#include "game/settings.h"
 
 using namespace kolvara;
 using namespace kolvara::fuzz;
@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     schreibeEinstellungen({s.Einzelzug, s.Lernmodus, s.Staerke, s.PC});
     const Bytes nachher = lies(einstellDatei);
     PRUEFE(nachher.size() == std::max<std::size_t>(size, 8));
-    PRUEFE(le16(&nachher[0]) == s.Einzelzug && le16(&nachher[2]) == s.Lernmodus &&
-           le16(&nachher[4]) == s.Staerke && le16(&nachher[6]) == s.PC);
+    PRUEFE(le16(&nachher[0]) == s.Einzelzug && le16(&nachher[2]) == s.Lernmodus && le16(&nachher[4]) == s.Staerke &&
+           le16(&nachher[6]) == s.PC);
     for (std::size_t i = 8; i < size; ++i)
         PRUEFE(nachher[i] == data[i]);
     const Einstellsatz t = leseEinstellungen();

@@ -1,8 +1,8 @@
 // The statistics reader on any "KV.sta", then both writers over it. The
 // first input byte chooses the settings and the result of the counted game.
+#include "game/statistics.h"
 #include "fuzz/common.h"
 #include "game/recordfile.h"
-#include "game/statistics.h"
 
 using namespace kolvara;
 using namespace kolvara::fuzz;
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PRUEFE(lies(statistikDatei) == Bytes(data, data + size));
 
     Spielabschluss a;
-    a.PC = static_cast<std::int16_t>(wahl % 4 - 1);            // -1..2
+    a.PC = static_cast<std::int16_t>(wahl % 4 - 1);             // -1..2
     a.Staerke = static_cast<std::int16_t>((wahl >> 2) % 4 - 1); // -1..2
     a.Lernmodus = static_cast<std::int16_t>((wahl >> 4) & 1);
     a.ergebnis = static_cast<std::int16_t>((wahl >> 5) % 4);
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         PRUEFE(neu(i) == plus(alt(i), 1));
         ++siege;
-        const int gruppe = (i - 2) / 3;  // pcFuchs, pcHennen, userFuchs, userHennen
+        const int gruppe = (i - 2) / 3; // pcFuchs, pcHennen, userFuchs, userHennen
         const int staerke = (i - 2) % 3;
         PRUEFE(staerke == a.Staerke);
         PRUEFE(a.ergebnis == (gruppe == 0 || gruppe == 2 ? 2 : 1));

@@ -60,7 +60,8 @@ void Fuchsspieler::scan(std::int16_t x, std::int16_t y, const Brett& Feld, std::
     }
 }
 
-std::int16_t Fuchsspieler::issprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b, const Brett& Feld) const
+std::int16_t Fuchsspieler::issprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b,
+                                    const Brett& Feld) const
 {
     if (!sprungFrei(Feld, x, y, a, b))
         return 0;
@@ -75,7 +76,8 @@ std::int16_t Fuchsspieler::issprung(std::int16_t x, std::int16_t y, std::int16_t
     return w;
 }
 
-std::int16_t Fuchsspieler::is2sprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b, const Brett& Feld) const
+std::int16_t Fuchsspieler::is2sprung(std::int16_t x, std::int16_t y, std::int16_t a, std::int16_t b,
+                                     const Brett& Feld) const
 {
     if (!sprungFrei(Feld, x, y, a, b))
         return 0;

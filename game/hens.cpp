@@ -3,8 +3,7 @@
 
 namespace kolvara {
 
-Hennenspieler::Hennenspieler(const Wertetafeln& tafeln, Random& random, Gedaechtnis& gedaechtnis,
-                             Fuchsspieler& fuchs)
+Hennenspieler::Hennenspieler(const Wertetafeln& tafeln, Random& random, Gedaechtnis& gedaechtnis, Fuchsspieler& fuchs)
     : tafeln_(tafeln), random_(random), gedaechtnis_(gedaechtnis), fuchs_(fuchs)
 {
 }

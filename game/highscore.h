@@ -9,17 +9,16 @@
 #include <string>
 #include <string_view>
 
-
 namespace kolvara {
 
 // The fox players' list and the hen players' list.
 enum class Liste { highf, highh };
 
 struct Scoresatz {
-    double spielDatum = 0;                        // days since 30 December 1899
+    double spielDatum = 0; // days since 30 December 1899
     std::int16_t punktzahl = 0;
-    std::array<std::uint8_t, 15> spielerName{};   // Windows-1252, padded with blanks
-    std::array<std::uint8_t, 4> siegText{};       // "Ja  ", "Nein" or four blanks
+    std::array<std::uint8_t, 15> spielerName{}; // Windows-1252, padded with blanks
+    std::array<std::uint8_t, 4> siegText{};     // "Ja  ", "Nein" or four blanks
 };
 
 inline constexpr std::size_t scoresatzLaenge = 29;
@@ -43,8 +42,7 @@ Scoreliste leseScoreliste(const std::string& datei);
 void schreibeScoreliste(const std::string& datei, const Scoreliste& liste);
 
 // The bytes cut after N and padded with blanks to N.
-template <std::size_t N>
-std::array<std::uint8_t, N> festerText(std::string_view bytes)
+template <std::size_t N> std::array<std::uint8_t, N> festerText(std::string_view bytes)
 {
     std::array<std::uint8_t, N> t;
     t.fill(' ');
@@ -54,8 +52,7 @@ std::array<std::uint8_t, N> festerText(std::string_view bytes)
 }
 
 // A stored text up to its first NUL byte.
-template <std::size_t N>
-std::string_view bisNul(const std::array<std::uint8_t, N>& text)
+template <std::size_t N> std::string_view bisNul(const std::array<std::uint8_t, N>& text)
 {
     std::size_t n = 0;
     while (n < N && text[n] != 0)

@@ -144,8 +144,7 @@ private:
 
     // When set, takes the place of the learning memory in every lookup (the
     // benchmarks' reference that scans the file).
-    using LernSuche = std::optional<Lernsatz> (*)(const std::string& datei, const Schluessel& k,
-                                                  const Schluessel& m);
+    using LernSuche = std::optional<Lernsatz> (*)(const std::string& datei, const Schluessel& k, const Schluessel& m);
 
     // Board model and set-up
     void init();

@@ -9,10 +9,19 @@ struct Platz {
 };
 
 // The fox slots of a position key: first fox, second fox.
-Platz ersterFuchs(const Schluessel& k) { return {static_cast<std::int16_t>(k[7] - 64), static_cast<std::int16_t>(k[8] - 64)}; }
-Platz zweiterFuchs(const Schluessel& k) { return {static_cast<std::int16_t>(k[9] - 64), static_cast<std::int16_t>(k[10] - 64)}; }
+Platz ersterFuchs(const Schluessel& k)
+{
+    return {static_cast<std::int16_t>(k[7] - 64), static_cast<std::int16_t>(k[8] - 64)};
+}
+Platz zweiterFuchs(const Schluessel& k)
+{
+    return {static_cast<std::int16_t>(k[9] - 64), static_cast<std::int16_t>(k[10] - 64)};
+}
 
-bool geparkt(Platz p) { return p.x == 0 && p.y == 0; }
+bool geparkt(Platz p)
+{
+    return p.x == 0 && p.y == 0;
+}
 
 } // namespace
 

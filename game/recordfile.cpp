@@ -88,7 +88,8 @@ int copyData(int in, int out, off_t from, off_t to)
             }
             if (k == 0)
                 return 0; // the file ended early: the length is set afterwards
-            if (const int err = writeAll(out, static_cast<std::uint64_t>(data), buf.data(), static_cast<std::size_t>(k)))
+            if (const int err =
+                    writeAll(out, static_cast<std::uint64_t>(data), buf.data(), static_cast<std::size_t>(k)))
                 return err;
             data += k;
         }

@@ -8,12 +8,10 @@ namespace kolvara {
 void packeStatistik(const StatistikSatz& s, std::uint8_t* b)
 {
     const std::int16_t werte[17] = {
-        s.abgeschlossen, s.lernSpiele,
-        s.pcFuchsSiege[0], s.pcFuchsSiege[1], s.pcFuchsSiege[2],
-        s.pcHennenSiege[0], s.pcHennenSiege[1], s.pcHennenSiege[2],
-        s.userFuchsSiege[0], s.userFuchsSiege[1], s.userFuchsSiege[2],
-        s.userHennenSiege[0], s.userHennenSiege[1], s.userHennenSiege[2],
-        s.gestartet, s.bewerteteZuege, s.letzteNeueZuege};
+        s.abgeschlossen,     s.lernSpiele,         s.pcFuchsSiege[0],    s.pcFuchsSiege[1],    s.pcFuchsSiege[2],
+        s.pcHennenSiege[0],  s.pcHennenSiege[1],   s.pcHennenSiege[2],   s.userFuchsSiege[0],  s.userFuchsSiege[1],
+        s.userFuchsSiege[2], s.userHennenSiege[0], s.userHennenSiege[1], s.userHennenSiege[2], s.gestartet,
+        s.bewerteteZuege,    s.letzteNeueZuege};
     for (int i = 0; i < 17; ++i)
         putI16(b + 2 * i, werte[i]);
 }
@@ -59,7 +57,10 @@ void aendereStatistik(const std::function<void(StatistikSatz&)>& aendern)
 
 namespace {
 
-std::int16_t eins(std::int16_t zaehler) { return i16(zaehler + 1); }
+std::int16_t eins(std::int16_t zaehler)
+{
+    return i16(zaehler + 1);
+}
 
 } // namespace
 

@@ -20,9 +20,15 @@ inline constexpr std::uint8_t codeFuchs = 3;
 using Schluessel = std::array<std::uint8_t, 11>;
 
 // A value taken as a 16-bit signed integer: wraps like the game's counters.
-inline std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
+inline std::int16_t i16(int v)
+{
+    return static_cast<std::int16_t>(v);
+}
 // A value held to the 16-bit signed range instead of wrapping.
-inline std::int16_t saettigen(int v) { return i16(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+inline std::int16_t saettigen(int v)
+{
+    return i16(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+}
 
 // A move from (vonX, vonY) to (nachX, nachY); all four 0 is no move.
 struct Zug {

@@ -72,7 +72,8 @@ QString datumText(double wert, bool kurzesJahr)
     const QDate tag = tagNull.addDays(teile->tag);
     QString datum;
     if (kurzesJahr)
-        datum = locale.toString(tag, locale.dateFormat(QLocale::ShortFormat).replace(QLatin1String("yyyy"), QLatin1String("yy")));
+        datum = locale.toString(
+            tag, locale.dateFormat(QLocale::ShortFormat).replace(QLatin1String("yyyy"), QLatin1String("yy")));
     else
         datum = locale.toString(tag, QLocale::ShortFormat);
     if (teile->sekunden == 0)

@@ -21,9 +21,9 @@ namespace {
 struct Lage {
     const char* name;
     const char* titel;
-    int hoehe;                       // client area 4680 wide
-    std::array<int, 4> kopfLeft;     // "Datum", "Punkte", "Name", "Sieg"
-    int zeileTop;                    // Top of row 0; rows are 360 apart
+    int hoehe;                   // client area 4680 wide
+    std::array<int, 4> kopfLeft; // "Datum", "Punkte", "Name", "Sieg"
+    int zeileTop;                // Top of row 0; rows are 360 apart
     int datumLeft;
     int scoreLeft, scoreWidth, scoreWidthZeile2;
     int userLeft;
@@ -32,18 +32,20 @@ struct Lage {
     int abbruchLeft, abbruchTop;
 };
 
-constexpr Lage fuchsLage{"highf", "Highscores Fuchs", 4830, {120, 960, 2040, 3480}, 600, 120,
-                         1080, 855, 855, 2160, 3600, 360, 4320, 2400, 4320};
-constexpr Lage hennenLage{"highh", "Highscore Hennen", 4725, {240, 1200, 1920, 3360}, 480, 240,
-                          1320, 495, 615, 2040, 3480, 360, 4200, 2280, 4200};
+constexpr Lage fuchsLage{
+    "highf", "Highscores Fuchs", 4830, {120, 960, 2040, 3480}, 600, 120, 1080, 855, 855, 2160, 3600, 360, 4320, 2400,
+    4320};
+constexpr Lage hennenLage{
+    "highh", "Highscore Hennen", 4725, {240, 1200, 1920, 3360}, 480, 240, 1320, 495, 615, 2040, 3480, 360, 4200, 2280,
+    4200};
 
 // The room of the date column, the same in both lists: from its Left to a
 // blank before the points.
 int datumRaum(int leer)
 {
     return std::min(px(fuchsLage.scoreLeft) - px(fuchsLage.datumLeft),
-                    px(hennenLage.scoreLeft) - px(hennenLage.datumLeft))
-           - leer;
+                    px(hennenLage.scoreLeft) - px(hennenLage.datumLeft)) -
+           leer;
 }
 
 // The widest date text of this locale: a day in every month of this year,
@@ -83,8 +85,8 @@ HighscoreFenster::HighscoreFenster(Liste art) : art_(art)
     setAttribute(Qt::WA_DeleteOnClose);
     if (art == Liste::highf) {
         // The fox list has no maximise button.
-        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
     }
     richteFensterEin(this);
     resize(px(4680), px(l.hoehe));
@@ -103,7 +105,7 @@ HighscoreFenster::HighscoreFenster(Liste art) : art_(art)
         const int top = l.zeileTop + 360 * r;
         datum_[r] = label(this, zeilenName("datum", r), {}, twips(l.datumLeft, top, 735, 255));
         score_[r] = label(this, zeilenName("score", r), {},
-                         twips(l.scoreLeft, top, r == 2 ? l.scoreWidthZeile2 : l.scoreWidth, 255));
+                          twips(l.scoreLeft, top, r == 2 ? l.scoreWidthZeile2 : l.scoreWidth, 255));
         user_[r] = label(this, zeilenName("user", r), {}, twips(l.userLeft, top, r == 9 ? 1575 : 1455, 255));
         sieg_[r] = label(this, zeilenName("sieg", r), {}, twips(l.siegLeft, top, 975, 255));
         sieg_[r]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -121,15 +123,14 @@ HighscoreFenster::HighscoreFenster(Liste art) : art_(art)
 
     ok_ = knopf(this, QStringLiteral("ok"), QStringLiteral("OK"), twips(l.okLeft, l.okTop, 1575, 375));
     Abbruch_ = knopf(this, QStringLiteral("Abbruch"), QStringLiteral("Abbruch"),
-                    twips(l.abbruchLeft, l.abbruchTop, 1695, 375));
+                     twips(l.abbruchLeft, l.abbruchTop, 1695, 375));
     // The name boxes lie over the left part of the name labels.
     for (int r = 0; r < listenZeilen; ++r) {
         name1_[r] = new QLineEdit(this);
         name1_[r]->setObjectName(zeilenName("name1", r));
         name1_[r]->setGeometry(twips(l.userLeft, l.zeileTop + 360 * r, 1335, 285));
         name1_[r]->hide();
-        connect(name1_[r], &QLineEdit::textChanged, this,
-                [this, r] { name1_Change(static_cast<std::int16_t>(r)); });
+        connect(name1_[r], &QLineEdit::textChanged, this, [this, r] { name1_Change(static_cast<std::int16_t>(r)); });
     }
 
     setTabOrder(name1_[0], ok_);
@@ -177,7 +178,8 @@ void HighscoreFenster::zeigeZeile(int r)
     const int leer = leerraum(datum_[r]);
     breitGenug(datum_[r], score_[r]->x() - leer);
     breitGenug(score_[r], user_[r]->x() - leer);
-    const int siegText = sieg_[r]->x() + (sieg_[r]->width() - sieg_[r]->fontMetrics().horizontalAdvance(sieg_[r]->text())) / 2;
+    const int siegText =
+        sieg_[r]->x() + (sieg_[r]->width() - sieg_[r]->fontMetrics().horizontalAdvance(sieg_[r]->text())) / 2;
     breitGenug(user_[r], siegText - leer);
 }
 
@@ -203,8 +205,7 @@ void HighscoreFenster::einfuegen(std::int16_t punkte, const std::string& siegTex
 void HighscoreFenster::name1_Change(std::int16_t Index)
 {
     // Only the box of row neuIndex is ever shown. The label under it stays as it is.
-    liste_[static_cast<std::size_t>(neuIndex_)].spielerName =
-        festerText<15>(alsWindows1252(name1_[Index]->text(), 15));
+    liste_[static_cast<std::size_t>(neuIndex_)].spielerName = festerText<15>(alsWindows1252(name1_[Index]->text(), 15));
 }
 
 void HighscoreFenster::ok_Click()

@@ -25,12 +25,10 @@ struct Linie {
 };
 
 constexpr Linie linien[] = {
-    {"Line18", 240, 720, 5040, 720, 2},   {"Line10", 240, 1200, 5040, 1200, 2},
-    {"Line1", 240, 1680, 5040, 1680, 1},  {"Line2", 240, 2160, 5040, 2160, 1},
-    {"Line3", 240, 2520, 5040, 2520, 2},  {"Line4", 240, 720, 240, 2520, 2},
-    {"Line17", 1440, 720, 1440, 2520, 2}, {"Line15", 2040, 720, 2040, 2160, 1},
-    {"Line14", 2640, 720, 2640, 2160, 1}, {"Line16", 3240, 720, 3240, 2520, 2},
-    {"Line13", 3840, 720, 3840, 2160, 1}, {"Line12", 4440, 720, 4440, 2160, 1},
+    {"Line18", 240, 720, 5040, 720, 2},   {"Line10", 240, 1200, 5040, 1200, 2}, {"Line1", 240, 1680, 5040, 1680, 1},
+    {"Line2", 240, 2160, 5040, 2160, 1},  {"Line3", 240, 2520, 5040, 2520, 2},  {"Line4", 240, 720, 240, 2520, 2},
+    {"Line17", 1440, 720, 1440, 2520, 2}, {"Line15", 2040, 720, 2040, 2160, 1}, {"Line14", 2640, 720, 2640, 2160, 1},
+    {"Line16", 3240, 720, 3240, 2520, 2}, {"Line13", 3840, 720, 3840, 2160, 1}, {"Line12", 4440, 720, 4440, 2160, 1},
     {"Line11", 5040, 720, 5040, 2520, 2},
 };
 
@@ -116,7 +114,8 @@ StatistikFenster::StatistikFenster()
     Command1_->setGeometry(twips(4200, 360, 1335, 375));
     connect(Command1_, &QPushButton::clicked, this, &StatistikFenster::Command1_Click);
 
-    Lernmodus_ = new Rahmen(this, QStringLiteral("Lernmodus"), QStringLiteral("Lernmodus"), twips(240, 1200, 5535, 1695));
+    Lernmodus_ =
+        new Rahmen(this, QStringLiteral("Lernmodus"), QStringLiteral("Lernmodus"), twips(240, 1200, 5535, 1695));
     text(Lernmodus_, "gelernt", "Spiele im Lernmodus:", {120, 480, 1695, 255}, 2520, 840);
     gelernte_ = label(Lernmodus_, QStringLiteral("gelernte"), {}, twips(2520, 480, 1095, 375));
     text(Lernmodus_, "Label3", "Bewertete Züge:", {120, 840, 1695, 255}, 2520, 1200);
@@ -134,12 +133,11 @@ StatistikFenster::StatistikFenster()
     };
     const Text texte[] = {
         {"Label11", "Computer", 1920, 480, 735, 3840, 720}, {"Label10", "User", 3840, 480, 615, 5535, 720},
-        {"Label9", "Stärke", 480, 840, 615, 1440, 1200},
-        {"Label8", "1", 1680, 840, 255, 2040, 1200},        {"Label4", "2", 2280, 840, 135, 2640, 1200},
-        {"Label5", "3", 2880, 840, 135, 3240, 1200},        {"Label6", "1", 3480, 840, 135, 3840, 1200},
-        {"Label7", "2", 4080, 840, 135, 4440, 1200},        {"Label12", "3", 4560, 840, 255, 5040, 1200},
-        {"Label13", "Hennen", 360, 1320, 615, 1440, 1680},  {"Label14", "Fuchs", 360, 1800, 495, 1440, 2160},
-        {"Label15", "Gesamt", 360, 2280, 615, 1440, 2520},
+        {"Label9", "Stärke", 480, 840, 615, 1440, 1200},    {"Label8", "1", 1680, 840, 255, 2040, 1200},
+        {"Label4", "2", 2280, 840, 135, 2640, 1200},        {"Label5", "3", 2880, 840, 135, 3240, 1200},
+        {"Label6", "1", 3480, 840, 135, 3840, 1200},        {"Label7", "2", 4080, 840, 135, 4440, 1200},
+        {"Label12", "3", 4560, 840, 255, 5040, 1200},       {"Label13", "Hennen", 360, 1320, 615, 1440, 1680},
+        {"Label14", "Fuchs", 360, 1800, 495, 1440, 2160},   {"Label15", "Gesamt", 360, 2280, 615, 1440, 2520},
     };
     for (const Text& t : texte)
         text(Frame1_, t.name, t.text, {t.left, t.top, t.width, 255}, t.rechts, t.unten);
@@ -150,7 +148,7 @@ StatistikFenster::StatistikFenster()
     for (int k = 0; k < 12; ++k) {
         const int spieler = k / 6, zeile = (k / 3) % 2, staerke = k % 3;
         wert_[k] = label(Frame1_, QStringLiteral("wert(%1)").arg(k), {},
-                        twips(spaltenLeft[3 * spieler + staerke], zeilenTop[zeile], 375, 255));
+                         twips(spaltenLeft[3 * spieler + staerke], zeilenTop[zeile], 375, 255));
     }
     wert_[12] = label(Frame1_, QStringLiteral("wert(12)"), {}, twips(2160, 2280, 375, 255));
     wert_[13] = label(Frame1_, QStringLiteral("wert(13)"), {}, twips(3960, 2280, 375, 255));
@@ -170,11 +168,10 @@ void StatistikFenster::Form_Load()
     Zuge_->setText(zahl(s.bewerteteZuege));
     Zugaenge_->setText(zahl(s.letzteNeueZuege));
 
-    const std::array<std::int16_t, 12> werte = {
-        s.pcHennenSiege[0],   s.pcHennenSiege[1],   s.pcHennenSiege[2],
-        s.pcFuchsSiege[0],    s.pcFuchsSiege[1],    s.pcFuchsSiege[2],
-        s.userHennenSiege[0], s.userHennenSiege[1], s.userHennenSiege[2],
-        s.userFuchsSiege[0],  s.userFuchsSiege[1],  s.userFuchsSiege[2]};
+    const std::array<std::int16_t, 12> werte = {s.pcHennenSiege[0],   s.pcHennenSiege[1],   s.pcHennenSiege[2],
+                                                s.pcFuchsSiege[0],    s.pcFuchsSiege[1],    s.pcFuchsSiege[2],
+                                                s.userHennenSiege[0], s.userHennenSiege[1], s.userHennenSiege[2],
+                                                s.userFuchsSiege[0],  s.userFuchsSiege[1],  s.userFuchsSiege[2]};
     std::int16_t computer = 0, spieler = 0;
     for (int k = 0; k < 12; ++k) {
         wert_[k]->setText(zahl(werte[k]));
@@ -185,8 +182,8 @@ void StatistikFenster::Form_Load()
     wert_[13]->setText(zahl(spieler));
 
     // A number wider than its label takes room up to the next line of the grid.
-    constexpr int rechteLinie[14] = {2040, 2640, 3240, 2040, 2640, 3240, 3840, 4440, 5040,
-                                     3840, 4440, 5040, 3240, 5040};
+    constexpr int rechteLinie[14] = {2040, 2640, 3240, 2040, 2640, 3240, 3840,
+                                     4440, 5040, 3840, 4440, 5040, 3240, 5040};
     for (int k = 0; k < 14; ++k)
         breitGenug(wert_[k], px(rechteLinie[k]) - 1);
 }

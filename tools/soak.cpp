@@ -60,8 +60,7 @@ bool henneKannZiehen(const Kol& kol)
         for (std::int16_t b = 0; b <= 6; ++b)
             for (std::int16_t da = -1; da <= 1; ++da)
                 for (std::int16_t db = -1; db <= 0; ++db)
-                    if (korrekt(a, b, da, db) && kol.ps()[a][b] == codeHenne &&
-                        kol.ps()[a + da][b + db] == codeLeer)
+                    if (korrekt(a, b, da, db) && kol.ps()[a][b] == codeHenne && kol.ps()[a + da][b + db] == codeLeer)
                         return true;
     return false;
 }
@@ -118,8 +117,8 @@ struct LernModell {
             auto a = erster.find(text(s.pos));
             auto b = erster.find(text(spiegel(s.pos)));
             if (a != erster.end() || b != erster.end()) {
-                const std::size_t r = std::min(a != erster.end() ? a->second : SIZE_MAX,
-                                               b != erster.end() ? b->second : SIZE_MAX);
+                const std::size_t r =
+                    std::min(a != erster.end() ? a->second : SIZE_MAX, b != erster.end() ? b->second : SIZE_MAX);
                 saetze[r].wertF = satt(saetze[r].wertF + s.wertF);
                 saetze[r].wertH = satt(saetze[r].wertH + s.wertH);
             } else {
@@ -162,7 +161,10 @@ struct LernModell {
     }
 };
 
-std::int16_t plus(std::int16_t a, int b) { return static_cast<std::int16_t>(a + b); }
+std::int16_t plus(std::int16_t a, int b)
+{
+    return static_cast<std::int16_t>(a + b);
+}
 
 } // namespace
 

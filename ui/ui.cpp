@@ -78,8 +78,8 @@ QFont msSansSerif(double punkte, bool fett)
     // left to the system's substitution, which may pick a much wider font.
     static const QString familie = [] {
         const QStringList installiert = QFontDatabase::families();
-        for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans",
-                                 "Nimbus Sans", "Helvetica", "DejaVu Sans"}) {
+        for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans",
+                                 "Helvetica", "DejaVu Sans"}) {
             const QString n = QString::fromLatin1(name);
             for (const QString& f : installiert) // also "Name [foundry]"
                 if (f == n || f.startsWith(n + QLatin1String(" [")))
@@ -149,8 +149,7 @@ void zentrieren(QWidget* fenster)
         return;
     const QRect frei = screen->availableGeometry();
     const QSize groesse = fenster->frameGeometry().size().expandedTo(fenster->size());
-    fenster->move(frei.x() + (frei.width() - groesse.width()) / 2,
-                  frei.y() + (frei.height() - groesse.height()) / 2);
+    fenster->move(frei.x() + (frei.width() - groesse.width()) / 2, frei.y() + (frei.height() - groesse.height()) / 2);
 }
 
 void nachVorn(QWidget* fenster)

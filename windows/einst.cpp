@@ -68,8 +68,7 @@ void Kontrollfeld::nextCheckState()
 // ---- Einst -----------------------------------------------------------------
 
 Einst::Einst(Kol& kol, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      kol_(kol)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), kol_(kol)
 {
     setObjectName(QStringLiteral("Einst"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -81,17 +80,15 @@ Einst::Einst(Kol& kol, QWidget* parent)
 
     breitGenug(label(this, QStringLiteral("Label1"), QStringLiteral("Computer spielt:"), twips(120, 120, 1215, 255)));
 
-    pc_spielt_ = new AuswahlFeld({QStringLiteral("Fuchs"), QStringLiteral("Hennen"),
-                                  QStringLiteral("Fuchs und Hennen")},
-                                 this);
+    pc_spielt_ =
+        new AuswahlFeld({QStringLiteral("Fuchs"), QStringLiteral("Hennen"), QStringLiteral("Fuchs und Hennen")}, this);
     pc_spielt_->setObjectName(QStringLiteral("pc_spielt"));
     pc_spielt_->setGeometry(twips(1560, 120, 2175, 315));
 
     breitGenug(label(this, QStringLiteral("Spielstärke"), QStringLiteral("Spielstärke:"), twips(120, 600, 975, 255)));
 
-    Staerke_ = new AuswahlFeld({QStringLiteral("1 leicht"), QStringLiteral("2 mittel"),
-                                QStringLiteral("3 stark")},
-                               this);
+    Staerke_ =
+        new AuswahlFeld({QStringLiteral("1 leicht"), QStringLiteral("2 mittel"), QStringLiteral("3 stark")}, this);
     Staerke_->setObjectName(QStringLiteral("Staerke"));
     Staerke_->setGeometry(twips(1560, 600, 2175, 315));
 
@@ -156,10 +153,9 @@ void Einst::ausgleich()
 void Einst::ok_Click()
 {
     ausfuehren([this] {
-        kol_.einstellungenUebernehmen({static_cast<std::int16_t>(pc_spielt_->currentIndex()),
-                                       static_cast<std::int16_t>(Staerke_->currentIndex()),
-                                       static_cast<std::int16_t>(Lernen_->value()),
-                                       static_cast<std::int16_t>(Einzelzug_->value())});
+        kol_.einstellungenUebernehmen(
+            {static_cast<std::int16_t>(pc_spielt_->currentIndex()), static_cast<std::int16_t>(Staerke_->currentIndex()),
+             static_cast<std::int16_t>(Lernen_->value()), static_cast<std::int16_t>(Einzelzug_->value())});
     });
     close();
 }

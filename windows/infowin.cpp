@@ -43,8 +43,9 @@ info_win::info_win(QWidget* parent)
     zeile(this, "Label2", QStringLiteral("Ein Spiel von Kolvara"), twips(1080, 600, 2535, 255), msSansSerif(9.75));
     zeile(this, "Label3", QStringLiteral("Danke fürs Mitspielen!"), twips(960, 1080, 2415, 255), font());
     zeile(this, "email", QStringLiteral("Kontakt: Projekt Kolvara"), twips(960, 1560, 2175, 255), font());
-    auto* heimat = ui::label(this, QStringLiteral("Label4"), QStringLiteral("Neue Versionen gibt es im\nProjektarchiv von Kolvara."),
-                        twips(360, 1920, 3735, 495));
+    auto* heimat =
+        ui::label(this, QStringLiteral("Label4"),
+                  QStringLiteral("Neue Versionen gibt es im\nProjektarchiv von Kolvara."), twips(360, 1920, 3735, 495));
     heimat->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     const QPixmap fuchs = fuchsBild();

@@ -70,8 +70,7 @@ bool InputHold::holds(QObject* receiver, const QEvent* event) const
     case QEvent::TabletEnterProximity:
     case QEvent::TabletLeaveProximity:
     case QEvent::ContextMenu:
-    case QEvent::NativeGesture:
-        return true;
+    case QEvent::NativeGesture: return true;
     case QEvent::Enter:
     case QEvent::Leave:
         // The pointer crossing a window's edge; the widgets' own follow from it.
@@ -84,8 +83,7 @@ bool InputHold::holds(QObject* receiver, const QEvent* event) const
         const Qt::WindowType art = w->type();
         return art == Qt::Window || art == Qt::Dialog;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -100,8 +98,7 @@ bool InputHold::eventFilter(QObject* receiver, QEvent* event)
         // A drag from another program cannot wait: it is refused.
         event->ignore();
         return true;
-    default:
-        break;
+    default: break;
     }
     if (!holds(receiver, event))
         return false;
@@ -114,9 +111,9 @@ bool InputHold::eventFilter(QObject* receiver, QEvent* event)
     // Of consecutive moves to one receiver with the same buttons the last will do.
     if (event->type() == QEvent::MouseMove && !held_.empty()) {
         Held& letzte = held_.back();
-        if (letzte.event && letzte.event->type() == QEvent::MouseMove && letzte.receiver == receiver
-            && static_cast<QMouseEvent*>(letzte.event.get())->buttons()
-                   == static_cast<const QMouseEvent*>(event)->buttons()) {
+        if (letzte.event && letzte.event->type() == QEvent::MouseMove && letzte.receiver == receiver &&
+            static_cast<QMouseEvent*>(letzte.event.get())->buttons() ==
+                static_cast<const QMouseEvent*>(event)->buttons()) {
             letzte.event.reset(event->clone());
             event->accept();
             return true;

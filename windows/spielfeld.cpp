@@ -36,10 +36,18 @@ struct LabelArt {
 const LabelArt labels[] = {
     {Label::f_zug, "f_zug", "Die Füchse sind am Zug.", {360, 600, 1575, 615}, Qt::AlignLeft, {1860, 1920}},
     {Label::h_zug, "h_zug", "Die Hennen sind am Zug.", {480, 600, 1335, 615}, Qt::AlignLeft, {1860, 1920}},
-    {Label::speichern_msg, "speichern_msg", "Lernmodus: Daten werden gespeichert !",
-     {4200, 4440, 1575, 855}, Qt::AlignHCenter, {5985, 5955}},
-    {Label::spr_msg, "spr_msg", "Sprung mit rechter Maustaste abschließen !",
-     {4080, 600, 1455, 1095}, Qt::AlignHCenter, {5985, 1920}},
+    {Label::speichern_msg,
+     "speichern_msg",
+     "Lernmodus: Daten werden gespeichert !",
+     {4200, 4440, 1575, 855},
+     Qt::AlignHCenter,
+     {5985, 5955}},
+    {Label::spr_msg,
+     "spr_msg",
+     "Sprung mit rechter Maustaste abschließen !",
+     {4080, 600, 1455, 1095},
+     Qt::AlignHCenter,
+     {5985, 1920}},
 };
 
 } // namespace

@@ -23,8 +23,14 @@ constexpr int brettGroesse = 400;
 const QColor gruen(65, 178, 4);
 
 // Pixel column of the line of board column i, pixel row of the line of board row i.
-constexpr double linieX(int i) { return 26 + 57 * i + 0.5; } // +0.5: the pixel's centre
-constexpr double linieY(int i) { return 28 + 57 * i + 0.5; }
+constexpr double linieX(int i)
+{
+    return 26 + 57 * i + 0.5;
+} // +0.5: the pixel's centre
+constexpr double linieY(int i)
+{
+    return 28 + 57 * i + 0.5;
+}
 
 QImage zeichneBrett()
 {
@@ -158,8 +164,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString ordner = QString::fromLocal8Bit(argv[1]);
-    const bool ok = speichere(zeichneBrett(), ordner, "brett.png")
-                    && speichere(zeichneKugel(QColor(255, 0, 0)), ordner, "fuchs.png")
-                    && speichere(zeichneKugel(QColor(0, 0, 200)), ordner, "henne.png");
+    const bool ok = speichere(zeichneBrett(), ordner, "brett.png") &&
+                    speichere(zeichneKugel(QColor(255, 0, 0)), ordner, "fuchs.png") &&
+                    speichere(zeichneKugel(QColor(0, 0, 200)), ordner, "henne.png");
     return ok ? 0 : 1;
 }

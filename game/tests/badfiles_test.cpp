@@ -239,9 +239,9 @@ public:
         std::string s;
         for (const Schluessel& k : proben(inhalt)) {
             const auto satz = intern::lernDatei(kol).suche(k, spiegel(k));
-            s += satz ? hex(satz->pos.data(), 11) + ' ' + std::to_string(satz->wertF) + ' ' +
-                            std::to_string(satz->wertH)
-                      : std::string("-");
+            s += satz
+                     ? hex(satz->pos.data(), 11) + ' ' + std::to_string(satz->wertF) + ' ' + std::to_string(satz->wertH)
+                     : std::string("-");
             s += '\n';
         }
         return s;
@@ -412,8 +412,7 @@ const Lernen lernen2(1);
 const Lernen lernen3(2);
 const Scores fuchsScores(Liste::highf);
 const Scores hennenScores(Liste::highh);
-const std::vector<const Art*> alleArten = {&einstellungen, &statistik,   &lernen2,
-                                           &lernen3,       &fuchsScores, &hennenScores};
+const std::vector<const Art*> alleArten = {&einstellungen, &statistik, &lernen2, &lernen3, &fuchsScores, &hennenScores};
 
 // ---- The shapes of a bad file --------------------------------------------
 
@@ -501,8 +500,7 @@ protected:
 
     // Expects f to throw a FileError that names the file under test and
     // gives one of the causes (errno values) listed.
-    template <class F>
-    void erwarteFehler(F f, const char* was, const std::vector<int>& ursachen)
+    template <class F> void erwarteFehler(F f, const char* was, const std::vector<int>& ursachen)
     {
         try {
             f();
@@ -600,7 +598,10 @@ TEST_P(BadFile, ReadAndWritten)
     case Form::Leer: break;
     case Form::EinByte: vorher = {0x35}; break;
     case Form::SatzMinusEins: vorher.assign(satz.begin(), satz.end() - 1); break;
-    case Form::SatzPlusEins: vorher = satz; vorher.push_back(0xA5); break;
+    case Form::SatzPlusEins:
+        vorher = satz;
+        vorher.push_back(0xA5);
+        break;
     case Form::Zufall: vorher = zufall(4099, 7); break;
     case Form::ZehnMB: vorher = zufall(10u << 20, 11); break;
     case Form::NurLesbar:
@@ -756,18 +757,23 @@ INSTANTIATE_TEST_SUITE_P(WholeFileSaves, HugeSparseFile,
                          ::testing::Values(&einstellungen, &statistik, &fuchsScores, &hennenScores),
                          [](const auto& fall) { return artName(fall.param); });
 
-void PrintTo(Form f, std::ostream* os) { *os << formName(f); }
-void PrintTo(const Art* a, std::ostream* os) { *os << a->datei(); }
-
+void PrintTo(Form f, std::ostream* os)
+{
+    *os << formName(f);
+}
+void PrintTo(const Art* a, std::ostream* os)
+{
+    *os << a->datei();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     AllFiles, BadFile,
     ::testing::Combine(::testing::ValuesIn(alleArten),
                        ::testing::Values(Form::Fehlt, Form::Leer, Form::EinByte, Form::SatzMinusEins,
-                                         Form::SatzPlusEins, Form::Zufall, Form::ZehnMB, Form::NurLesbar,
-                                         Form::Ordner, Form::LinkAufGeraet, Form::LinkNachAussen,
-                                         Form::LinkInsLeere, Form::Fifo, Form::OrdnerGesperrt,
-                                         Form::OrdnerGesperrtDateiDa, Form::Groessengrenze, Form::VollePlatte)),
+                                         Form::SatzPlusEins, Form::Zufall, Form::ZehnMB, Form::NurLesbar, Form::Ordner,
+                                         Form::LinkAufGeraet, Form::LinkNachAussen, Form::LinkInsLeere, Form::Fifo,
+                                         Form::OrdnerGesperrt, Form::OrdnerGesperrtDateiDa, Form::Groessengrenze,
+                                         Form::VollePlatte)),
     [](const auto& fall) { return artName(std::get<0>(fall.param)) + "_" + formName(std::get<1>(fall.param)); });
 
 } // namespace

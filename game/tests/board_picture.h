@@ -23,33 +23,30 @@ constexpr std::string_view zeile(const Bild& bild, int y)
 Brett brett(const Bild& bild);
 
 // Every place empty, no figure.
-inline constexpr Bild leerBild =
-    "  ...  "
-    "  ...  "
-    "......."
-    "......."
-    "......."
-    "  ...  "
-    "  ...  ";
+inline constexpr Bild leerBild = "  ...  "
+                                 "  ...  "
+                                 "......."
+                                 "......."
+                                 "......."
+                                 "  ...  "
+                                 "  ...  ";
 
-inline constexpr Bild startBild =
-    "  ...  "
-    "  ...  "
-    "..F.F.."
-    "HHHHHHH"
-    "HHHHHHH"
-    "  HHH  "
-    "  HHH  ";
+inline constexpr Bild startBild = "  ...  "
+                                  "  ...  "
+                                  "..F.F.."
+                                  "HHHHHHH"
+                                  "HHHHHHH"
+                                  "  HHH  "
+                                  "  HHH  ";
 
 // The start position after the first hen move, from (3, 3) to (3, 2).
-inline constexpr Bild ersterHennenzugBild =
-    "  ...  "
-    "  ...  "
-    "..FHF.."
-    "HHH.HHH"
-    "HHHHHHH"
-    "  HHH  "
-    "  HHH  ";
+inline constexpr Bild ersterHennenzugBild = "  ...  "
+                                            "  ...  "
+                                            "..FHF.."
+                                            "HHH.HHH"
+                                            "HHHHHHH"
+                                            "  HHH  "
+                                            "  HHH  ";
 
 // A position key written as its 11 characters, for keys no board needs to show.
 Schluessel alsSchluessel(std::string_view text);

@@ -100,12 +100,12 @@ TEST(ValueTables, HenSumsFromTheStartToTwentyHensAtTheTop)
     EXPECT_EQ(hennenSumme(t.hennenWert, brett(ersterHennenzugBild)), 217 - 20 + 40);
     // Twenty hens as high as they go: 640 minus this is the fox player's lowest score.
     EXPECT_EQ(hennenSumme(t.hennenWert, brett("  HHH  "
-                                             "  HHH  "
-                                             "HHHHHHH"
-                                             "HHHHHHH"
-                                             "......."
-                                             "  ...  "
-                                             "  ...  ")),
+                                              "  HHH  "
+                                              "HHHHHHH"
+                                              "HHHHHHH"
+                                              "......."
+                                              "  ...  "
+                                              "  ...  ")),
               812);
 }
 
@@ -240,20 +240,17 @@ TEST_P(SettingsFile, InitReadsRecordOneWhenTheFileHoldsAtLeastFiveBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, SettingsFile,
-    ::testing::Values(
-        EinstellFall{{}, {0, 0, 0, 0}},
-        EinstellFall{{1}, {0, 0, 0, 0}},
-        EinstellFall{{1, 0, 2, 0}, {0, 0, 0, 0}},
-        // 5 to 7 bytes hold record 1; the missing bytes read as 0.
-        EinstellFall{{1, 0, 2, 0, 1}, {1, 2, 1, 0}},
-        EinstellFall{{1, 0, 2, 0, 1, 1}, {1, 2, 257, 0}},
-        EinstellFall{{2, 0, 1, 0, 0, 0, 1}, {2, 1, 0, 1}},
-        EinstellFall{{1, 0, 2, 0, 1, 0, 0, 0}, {1, 2, 1, 0}},
-        EinstellFall{{0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 1, 0}, {-1, -1, 0, 1}},
-        EinstellFall{{5, 0, 3, 0, 9, 0, 0x34, 0x12}, {5, 3, 9, 0x1234}},
-        // A longer file is read only as far as record 1.
-        EinstellFall{{0, 0, 1, 0, 1, 0, 1, 0, 9, 9, 9, 9}, {0, 1, 1, 1}},
-        EinstellFall{{2, 0, 2, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0}, {2, 2, 0, 0}}));
+    ::testing::Values(EinstellFall{{}, {0, 0, 0, 0}}, EinstellFall{{1}, {0, 0, 0, 0}},
+                      EinstellFall{{1, 0, 2, 0}, {0, 0, 0, 0}},
+                      // 5 to 7 bytes hold record 1; the missing bytes read as 0.
+                      EinstellFall{{1, 0, 2, 0, 1}, {1, 2, 1, 0}}, EinstellFall{{1, 0, 2, 0, 1, 1}, {1, 2, 257, 0}},
+                      EinstellFall{{2, 0, 1, 0, 0, 0, 1}, {2, 1, 0, 1}},
+                      EinstellFall{{1, 0, 2, 0, 1, 0, 0, 0}, {1, 2, 1, 0}},
+                      EinstellFall{{0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 1, 0}, {-1, -1, 0, 1}},
+                      EinstellFall{{5, 0, 3, 0, 9, 0, 0x34, 0x12}, {5, 3, 9, 0x1234}},
+                      // A longer file is read only as far as record 1.
+                      EinstellFall{{0, 0, 1, 0, 1, 0, 1, 0, 9, 9, 9, 9}, {0, 1, 1, 1}},
+                      EinstellFall{{2, 0, 2, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0}, {2, 2, 0, 0}}));
 
 struct PanelFall {
     std::int16_t PC, Staerke;
@@ -335,14 +332,11 @@ TEST_P(Korrekt, StepStaysInsideTheGridAndOnALine)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Korrekt,
-    ::testing::Values(KorrektFall{2, 2, 1, 1, true}, KorrektFall{3, 2, 1, 1, false},
-                      KorrektFall{3, 2, 1, 0, true}, KorrektFall{3, 2, 0, -1, true},
-                      KorrektFall{3, 3, -1, -1, true}, KorrektFall{2, 3, 1, -1, false},
-                      KorrektFall{2, 2, 0, 0, false}, KorrektFall{6, 3, 1, 0, false},
-                      KorrektFall{0, 3, -1, 0, false}, KorrektFall{3, 0, 0, -1, false},
-                      KorrektFall{3, 6, 0, 1, false}, KorrektFall{4, 4, 2, 2, true},
-                      KorrektFall{3, 4, 2, 2, false}, KorrektFall{4, 2, -2, 0, true},
-                      KorrektFall{4, 5, 2, 2, false},
+    ::testing::Values(KorrektFall{2, 2, 1, 1, true}, KorrektFall{3, 2, 1, 1, false}, KorrektFall{3, 2, 1, 0, true},
+                      KorrektFall{3, 2, 0, -1, true}, KorrektFall{3, 3, -1, -1, true}, KorrektFall{2, 3, 1, -1, false},
+                      KorrektFall{2, 2, 0, 0, false}, KorrektFall{6, 3, 1, 0, false}, KorrektFall{0, 3, -1, 0, false},
+                      KorrektFall{3, 0, 0, -1, false}, KorrektFall{3, 6, 0, 1, false}, KorrektFall{4, 4, 2, 2, true},
+                      KorrektFall{3, 4, 2, 2, false}, KorrektFall{4, 2, -2, 0, true}, KorrektFall{4, 5, 2, 2, false},
                       // The cells themselves and the step's length are the callers' business.
                       KorrektFall{2, 1, -1, 0, true}, KorrektFall{2, 2, 1, 2, true}));
 
@@ -366,7 +360,7 @@ TEST_F(Board, FigurIndexFindsTheLowestFigureOnAPlace)
 TEST(ScreenPositions, PlaceImages)
 {
     constexpr int spalte[7] = {170, 1000, 1860, 2730, 3560, 4420, 5280};
-    const std::map<int, int> anders = {{0, 165},  {7, 165},  {42, 165},  {1, 1005},  {36, 1005},
+    const std::map<int, int> anders = {{0, 165},   {7, 165},   {42, 165},  {1, 1005},  {36, 1005},
                                        {43, 1005}, {39, 3555}, {26, 4440}, {47, 4440}, {40, 4425}};
     for (int n = 0; n < 49; ++n) {
         const auto it = anders.find(n);
@@ -378,9 +372,9 @@ TEST(ScreenPositions, PlaceImages)
 
 TEST(ScreenPositions, DesignPositionsOfTheFigures)
 {
-    const std::map<int, std::pair<int, int>> anders = {
-        {1, {3550, 1920}}, {3, {1005, 2760}},  {6, {3555, 2760}}, {7, {4420, 2760}},
-        {13, {3550, 3600}}, {14, {4425, 3600}}, {18, {3560, 4440}}};
+    const std::map<int, std::pair<int, int>> anders = {{1, {3550, 1920}}, {3, {1005, 2760}},  {6, {3555, 2760}},
+                                                       {7, {4420, 2760}}, {13, {3550, 3600}}, {14, {4425, 3600}},
+                                                       {18, {3560, 4440}}};
     for (int i = 0; i < 22; ++i) {
         const int p = startPlaetze[i];
         const auto it = anders.find(i);

@@ -98,12 +98,14 @@ Fall einstellFall()
     static const Einstellsatz saetze[2] = {{1, 2, 1, 0}, {-1, 0, 0, 1}};
     static const Bytes bytes[2] = {{1, 0, 2, 0, 1, 0, 0, 0}, {0xFF, 0xFF, 0, 0, 0, 0, 1, 0}};
     const Bytes anfang = {9, 9, 9, 9, 9, 9, 9, 9, 0x77, 0x66};
-    return {"Settings", einstellDatei, anfang,
-            [](Kol&, std::uint64_t i) { schreibeEinstellungen(saetze[i % 2]); },
+    return {"Settings", einstellDatei, anfang, [](Kol&, std::uint64_t i) { schreibeEinstellungen(saetze[i % 2]); },
             [anfang](std::uint64_t n) { return n == 0 ? anfang : mitRest(bytes[(n - 1) % 2], anfang); }};
 }
 
-void PrintTo(const Fall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const Fall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
 
 class Crash : public MitKol, public ::testing::WithParamInterface<Fall> {};
 

@@ -8,41 +8,37 @@ namespace {
 
 // The foxes on the outer ends of row 2 and
 // nine hens filling the goal area, no other;
-constexpr Bild nurZiel =
-    "  HHH  "
-    "  HHH  "
-    "F.HHH.F"
-    "......."
-    "......."
-    "  ...  "
-    "  ...  ";
+constexpr Bild nurZiel = "  HHH  "
+                         "  HHH  "
+                         "F.HHH.F"
+                         "......."
+                         "......."
+                         "  ...  "
+                         "  ...  ";
 // eleven hens, nine of them filling the goal area;
-constexpr Bild zielVoll =
-    "  HHH  "
-    "  HHH  "
-    "F.HHH.F"
-    "..H.H.."
-    "......."
-    "  ...  "
-    "  ...  ";
+constexpr Bild zielVoll = "  HHH  "
+                          "  HHH  "
+                          "F.HHH.F"
+                          "..H.H.."
+                          "......."
+                          "  ...  "
+                          "  ...  ";
 // eight hens, none in the goal area;
-constexpr Bild achtHennen =
-    "  ...  "
-    "  ...  "
-    "F.....F"
-    "HHHHHHH"
-    "H......"
-    "  ...  "
-    "  ...  ";
+constexpr Bild achtHennen = "  ...  "
+                            "  ...  "
+                            "F.....F"
+                            "HHHHHHH"
+                            "H......"
+                            "  ...  "
+                            "  ...  ";
 // twelve hens, three in the goal area: the game goes on.
-constexpr Bild laufend =
-    "  HHH  "
-    "  ...  "
-    "F.....F"
-    "HHHHHHH"
-    "HH....."
-    "  ...  "
-    "  ...  ";
+constexpr Bild laufend = "  HHH  "
+                         "  ...  "
+                         "F.....F"
+                         "HHHHHHH"
+                         "HH....."
+                         "  ...  "
+                         "  ...  ";
 
 class End : public MitKol {
 protected:
@@ -138,24 +134,23 @@ const char* const remis = "Remis: Die Hennen können ihr Ziel nicht erreichen.";
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, Spielende,
-    ::testing::Values(
-        EndeFall{"running", 0, &laufend, false, 2, {}, 0, "    "},
-        EndeFall{"runningFigurNotLookedAt", 1, &laufend, false, 3, {}, 0, "    "},
-        EndeFall{"goalFilledUserHens", 0, &zielVoll, false, 2, {hennenSieg}, 1, "Ja"},
-        EndeFall{"goalFilledUserFoxes", 1, &zielVoll, false, 2, {hennenSieg}, 1, "Nein"},
-        EndeFall{"goalFilledComputerBoth", 2, &zielVoll, false, 3, {hennenSieg}, 1, "Nein"},
-        EndeFall{"fewHensUserFoxes", 1, &achtHennen, false, 3, {fuchsSieg}, 2, "Ja"},
-        EndeFall{"fewHensUserHens", 0, &achtHennen, false, 3, {fuchsSieg}, 2, "Nein"},
-        EndeFall{"fewHensComputerBoth", 2, &achtHennen, false, 3, {fuchsSieg}, 2, "Nein"},
-        EndeFall{"hensNoMoveUserFoxes", 1, &laufend, true, 2, {fuchsSiegOhne}, 2, "Ja"},
-        EndeFall{"hensNoMoveUserHens", 0, &laufend, true, 2, {fuchsSiegOhne}, 2, "Nein"},
-        EndeFall{"foxesNoMoveUserHens", 0, &laufend, true, 3, {remis}, 3, "Nein"},
-        EndeFall{"foxesNoMoveUserFoxes", 1, &laufend, true, 3, {remis}, 3, "Nein"},
-        EndeFall{"noMoveOtherCode", 0, &laufend, true, 1, {}, 0, "    "},
-        // Test C runs after A and B; its values stand.
-        EndeFall{"fewHensAndHensNoMove", 0, &achtHennen, true, 2, {fuchsSieg, fuchsSiegOhne}, 2, "Nein"},
-        EndeFall{"goalFilledAndFoxesNoMove", 0, &zielVoll, true, 3, {hennenSieg, remis}, 3, "Nein"},
-        EndeFall{"goalFilledAndHensNoMove", 1, &zielVoll, true, 2, {hennenSieg, fuchsSiegOhne}, 2, "Ja"}),
+    ::testing::Values(EndeFall{"running", 0, &laufend, false, 2, {}, 0, "    "},
+                      EndeFall{"runningFigurNotLookedAt", 1, &laufend, false, 3, {}, 0, "    "},
+                      EndeFall{"goalFilledUserHens", 0, &zielVoll, false, 2, {hennenSieg}, 1, "Ja"},
+                      EndeFall{"goalFilledUserFoxes", 1, &zielVoll, false, 2, {hennenSieg}, 1, "Nein"},
+                      EndeFall{"goalFilledComputerBoth", 2, &zielVoll, false, 3, {hennenSieg}, 1, "Nein"},
+                      EndeFall{"fewHensUserFoxes", 1, &achtHennen, false, 3, {fuchsSieg}, 2, "Ja"},
+                      EndeFall{"fewHensUserHens", 0, &achtHennen, false, 3, {fuchsSieg}, 2, "Nein"},
+                      EndeFall{"fewHensComputerBoth", 2, &achtHennen, false, 3, {fuchsSieg}, 2, "Nein"},
+                      EndeFall{"hensNoMoveUserFoxes", 1, &laufend, true, 2, {fuchsSiegOhne}, 2, "Ja"},
+                      EndeFall{"hensNoMoveUserHens", 0, &laufend, true, 2, {fuchsSiegOhne}, 2, "Nein"},
+                      EndeFall{"foxesNoMoveUserHens", 0, &laufend, true, 3, {remis}, 3, "Nein"},
+                      EndeFall{"foxesNoMoveUserFoxes", 1, &laufend, true, 3, {remis}, 3, "Nein"},
+                      EndeFall{"noMoveOtherCode", 0, &laufend, true, 1, {}, 0, "    "},
+                      // Test C runs after A and B; its values stand.
+                      EndeFall{"fewHensAndHensNoMove", 0, &achtHennen, true, 2, {fuchsSieg, fuchsSiegOhne}, 2, "Nein"},
+                      EndeFall{"goalFilledAndFoxesNoMove", 0, &zielVoll, true, 3, {hennenSieg, remis}, 3, "Nein"},
+                      EndeFall{"goalFilledAndHensNoMove", 1, &zielVoll, true, 2, {hennenSieg, fuchsSiegOhne}, 2, "Ja"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(End, OnlyBothMoveFieldsZeroMeanNoMove)
@@ -208,12 +203,12 @@ TEST_F(End, FoxPlayersPointsGoNegativeInPanel3)
     // 20 hens, eight of them in the goal area: 743 points for the hens.
     intern::PC(kol) = 1;
     aufstellen(kol, "  HFH  "
-                        "  HHH  "
-                        "HHHHHHH"
-                        "HHHHHHH"
-                        "H.F...."
-                        "  ...  "
-                        "  ...  ");
+                    "  HHH  "
+                    "HHHHHHH"
+                    "HHHHHHH"
+                    "H.F...."
+                    "  ...  "
+                    "  ...  ");
     intern::zugfelder(kol, {3, 2, 3, 0});
     EXPECT_FALSE(intern::endecheck(kol, codeFuchs));
     EXPECT_EQ(kol.score(), -103);

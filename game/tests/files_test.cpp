@@ -29,8 +29,7 @@ protected:
             m[e.path().filename().string()] = fs::is_directory(e.path()) ? Bytes{'/'} : leseDatei(e.path().string());
         return m;
     }
-    template <class F>
-    static void erwarteFehler(F f, const std::string& datei)
+    template <class F> static void erwarteFehler(F f, const std::string& datei)
     {
         try {
             f();
@@ -47,12 +46,12 @@ protected:
         intern::Staerke(kol) = staerke;
         intern::Lernmodus(kol) = lernmodus;
         aufstellen(kol, "  ...  "
-                            "  ...  "
-                            "..F.F.."
-                            "HHHHHHH"
-                            "H......"
-                            "  ...  "
-                            "  ...  ");
+                        "  ...  "
+                        "..F.F.."
+                        "HHHHHHH"
+                        "H......"
+                        "  ...  "
+                        "  ...  ");
         intern::zugnummer(kol) = 1;
         intern::zugfelder(kol, {2, 2, 2, 4});
     }

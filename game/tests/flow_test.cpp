@@ -46,12 +46,12 @@ protected:
     void sprungStellung()
     {
         aufstellen(kol, "  ...  "
-                            "  ...  "
-                            "..F.F.."
-                            "HHH...H"
-                            "HH...HH"
-                            "  H.H  "
-                            "  .HH  ");
+                        "  ...  "
+                        "..F.F.."
+                        "HHH...H"
+                        "HH...HH"
+                        "  H.H  "
+                        "  .HH  ");
     }
 };
 
@@ -271,12 +271,12 @@ TEST_F(Flow, SecondDropThatEndsTheGameLeavesNoReplyToMake)
     // Eight hens in the goal area, one below its last free place, one more elsewhere.
     // Figures by place: hen 9 on (4, 2), hen 10 on (3, 3), hen 11 on (0, 4).
     aufstellen(kol, "  HHH  "
-                        "  HHH  "
-                        "F.H.H.F"
-                        "...H..."
-                        "H......"
-                        "  ...  "
-                        "  ...  ");
+                    "  HHH  "
+                    "F.H.H.F"
+                    "...H..."
+                    "H......"
+                    "  ...  "
+                    "  ...  ");
     kol.platz_DragDrop(platz(0, 3), 11); // the hen on (0, 4) up
     EXPECT_EQ(kol.pcZug(), 2);
     kol.platz_DragDrop(platz(3, 2), 10); // fills the goal area
@@ -296,12 +296,12 @@ TEST_F(Flow, UsersFoxWinsByACaptureAndNoComputerMoveFollows)
     neuesSpiel(1);
     // Nine hens: the capture leaves eight.
     aufstellen(kol, "  ...  "
-                        "  ...  "
-                        "..F.F.."
-                        "HHH...H"
-                        "HH...HH"
-                        "  ...  "
-                        "  .H.  ");
+                    "  ...  "
+                    "..F.F.."
+                    "HHH...H"
+                    "HH...HH"
+                    "  ...  "
+                    "  .H.  ");
     kol.platz_DragDrop(platz(2, 4), 0);
     EXPECT_EQ(screen.messages, (std::vector<std::string>{"Der Fuchs hat gewonnen!"}));
     EXPECT_EQ(kol.ergebnis(), 2);

@@ -9,7 +9,10 @@
 namespace kolvara::test {
 namespace {
 
-std::int16_t s16(int v) { return static_cast<std::int16_t>(v); }
+std::int16_t s16(int v)
+{
+    return static_cast<std::int16_t>(v);
+}
 
 // One candidate slot: value, from, to.
 struct Kandidat {
@@ -23,14 +26,13 @@ std::ostream& operator<<(std::ostream& os, const Kandidat& k)
 }
 
 // A parked fox and a fox on (3, 1), no hen.
-constexpr Bild fuchsAufDreiEins =
-    "F ...  "
-    "  .F.  "
-    "......."
-    "......."
-    "......."
-    "  ...  "
-    "  ...  ";
+constexpr Bild fuchsAufDreiEins = "F ...  "
+                                  "  .F.  "
+                                  "......."
+                                  "......."
+                                  "......."
+                                  "  ...  "
+                                  "  ...  ";
 
 class FoxCandidates : public MitSpielern {
 protected:
@@ -88,7 +90,7 @@ TEST_F(FoxCandidates, StartPositionOffersOnlyThePlainSteps)
     fuchs.zugLeer(2, 2, 0, feld);
     fuchs.zugLeer(4, 2, 8, feld);
     const std::map<int, Kandidat> erwartet = {
-        {1, {6, 2, 2, 1, 2}},  {3, {6, 2, 2, 2, 1}},  {5, {11, 2, 2, 3, 1}},  {6, {8, 2, 2, 3, 2}},
+        {1, {6, 2, 2, 1, 2}},  {3, {6, 2, 2, 2, 1}}, {5, {11, 2, 2, 3, 1}}, {6, {8, 2, 2, 3, 2}},
         {8, {11, 4, 2, 3, 1}}, {9, {8, 4, 2, 3, 2}}, {11, {6, 4, 2, 4, 1}}, {14, {6, 4, 2, 5, 2}},
     };
     for (int c = 0; c < 16; ++c) {
@@ -145,12 +147,12 @@ TEST_F(FoxCandidates, PotentialAddsUpEveryJumpFromAPlace)
 {
     // From the empty (3, 2) a fox could jump left, right and down.
     feld = brett("F ...  "
-        "  ...  "
-        "..H.H.."
-        "...H..."
-        "......F"
-        "  ...  "
-        "  ...  ");
+                 "  ...  "
+                 "..H.H.."
+                 "...H..."
+                 "......F"
+                 "  ...  "
+                 "  ...  ");
     EXPECT_EQ(fuchs.scanpots(0, feld), 1);
     EXPECT_EQ(fuchs.pots()[3][2], 10 + 10 + 8 + 8);
 }
@@ -158,12 +160,12 @@ TEST_F(FoxCandidates, PotentialAddsUpEveryJumpFromAPlace)
 TEST_F(FoxCandidates, JumpWithFollowUpAndGoalBonus)
 {
     feld = brett("  .H.  "
-        "  .H.  "
-        "F...F.."
-        "......."
-        "......."
-        "  ...  "
-        "  ...  ");
+                 "  .H.  "
+                 "F...F.."
+                 "......."
+                 "......."
+                 "  ...  "
+                 "  ...  ");
     jumpStage();
     // 11 - 8 + 4 for the jump, 12 - 4 + 4 for the follow-up over (3, 0), 40 for row 1.
     EXPECT_EQ(slot(8), (Kandidat{59, 4, 2, 2, 0}));
@@ -182,7 +184,10 @@ struct BonusFall {
     int bonus;
 };
 
-void PrintTo(const BonusFall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const BonusFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class GoalBonus : public FoxCandidates, public ::testing::WithParamInterface<BonusFall> {};
 
@@ -196,33 +201,77 @@ TEST_P(GoalBonus, GrowsTowardsTheTopRow)
     EXPECT_EQ(slot(f.slot), soll);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, GoalBonus,
-    ::testing::Values(
-        // Only sideways can a hen on the top row be jumped: 12 - 4 + 4.
-        BonusFall{"row0", "F .HF  " "  ...  " "......." "......." "......." "  ...  " "  ...  ", 9,
-                  {12, 4, 0, 2, 0}, 60},
-        // Upwards over rows 1 to 4, fox B in column 3 below the hen.
-        BonusFall{"row1", "F ...  " "  .H.  " "...F..." "......." "......." "  ...  " "  ...  ", 11,
-                  {11 - 6 + 2, 3, 2, 3, 0}, 40},
-        BonusFall{"row2", "F ...  " "  ...  " "...H..." "...F..." "......." "  ...  " "  ...  ", 11,
-                  {10 - 6 + 9, 3, 3, 3, 1}, 10},
-        BonusFall{"row3", "F ...  " "  ...  " "......." "...H..." "...F..." "  ...  " "  ...  ", 11,
-                  {8 - 3 + 6, 3, 4, 3, 2}, 0},
-        BonusFall{"row4", "F ...  " "  ...  " "......." "......." "...H..." "  .F.  " "  ...  ", 11,
-                  {6 - 2 + 6, 3, 5, 3, 3}, 0}),
-    [](const auto& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, GoalBonus,
+                         ::testing::Values(
+                             // Only sideways can a hen on the top row be jumped: 12 - 4 + 4.
+                             BonusFall{"row0",
+                                       "F .HF  "
+                                       "  ...  "
+                                       "......."
+                                       "......."
+                                       "......."
+                                       "  ...  "
+                                       "  ...  ",
+                                       9,
+                                       {12, 4, 0, 2, 0},
+                                       60},
+                             // Upwards over rows 1 to 4, fox B in column 3 below the hen.
+                             BonusFall{"row1",
+                                       "F ...  "
+                                       "  .H.  "
+                                       "...F..."
+                                       "......."
+                                       "......."
+                                       "  ...  "
+                                       "  ...  ",
+                                       11,
+                                       {11 - 6 + 2, 3, 2, 3, 0},
+                                       40},
+                             BonusFall{"row2",
+                                       "F ...  "
+                                       "  ...  "
+                                       "...H..."
+                                       "...F..."
+                                       "......."
+                                       "  ...  "
+                                       "  ...  ",
+                                       11,
+                                       {10 - 6 + 9, 3, 3, 3, 1},
+                                       10},
+                             BonusFall{"row3",
+                                       "F ...  "
+                                       "  ...  "
+                                       "......."
+                                       "...H..."
+                                       "...F..."
+                                       "  ...  "
+                                       "  ...  ",
+                                       11,
+                                       {8 - 3 + 6, 3, 4, 3, 2},
+                                       0},
+                             BonusFall{"row4",
+                                       "F ...  "
+                                       "  ...  "
+                                       "......."
+                                       "......."
+                                       "...H..."
+                                       "  .F.  "
+                                       "  ...  ",
+                                       11,
+                                       {6 - 2 + 6, 3, 5, 3, 3},
+                                       0}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST_F(FoxCandidates, GoalBonusOnlyInTheGoalColumns)
 {
     // The hen on (1, 2) is on row 2 but outside columns 2..4.
     feld = brett("  ...  "
-        "  ...  "
-        "FH....."
-        "......."
-        "......F"
-        "  ...  "
-        "  ...  ");
+                 "  ...  "
+                 "FH....."
+                 "......."
+                 "......F"
+                 "  ...  "
+                 "  ...  ");
     jumpStage();
     EXPECT_EQ(slot(6), (Kandidat{8 - 4 + 8, 0, 2, 2, 2}));
 }
@@ -231,12 +280,12 @@ TEST_F(FoxCandidates, FollowUpsKeepToTheLines)
 {
     // From (3, 2) no diagonal runs, so the hen on (4, 3) adds nothing.
     feld = brett("  ...  "
-        "  ...  "
-        "F......"
-        "...HH.."
-        "...F..."
-        "  ...  "
-        "  ...  ");
+                 "  ...  "
+                 "F......"
+                 "...HH.."
+                 "...F..."
+                 "  ...  "
+                 "  ...  ");
     jumpStage();
     EXPECT_EQ(slot(11), (Kandidat{8 - 3 + 6, 3, 4, 3, 2}));
     for (int c = 0; c < 16; ++c) {
@@ -251,12 +300,12 @@ TEST_F(FoxCandidates, EveryFollowUpIsAddedAndTheCapturedHenNotAgain)
     // Up over (3, 5) to (3, 4), then left over (2, 4) and right over (4, 4);
     // back over the captured hen does not count.
     feld = brett("  ...  "
-        "  ...  "
-        "F......"
-        "......."
-        "..H.H.."
-        "  .H.  "
-        "  .F.  ");
+                 "  ...  "
+                 "F......"
+                 "......."
+                 "..H.H.."
+                 "  .H.  "
+                 "  .F.  ");
     jumpStage();
     EXPECT_EQ(slot(11), (Kandidat{(4 - 0 + 3) + (6 - 3 + 1) + (6 - 3 + 1), 3, 6, 3, 4}));
 }
@@ -266,23 +315,42 @@ TEST_F(FoxCandidates, NoJumpOffTheLinesOrOntoACorner)
     // (3, 2) has no diagonal; from (3, 3) the diagonal over (2, 4) lands on the
     // corner (1, 5), which is no place.
     const Bild ohneSprung[] = {
-        "F ...  " "  ...  " "...F..." "....H.." "......." "  ...  " "  ...  ",
-        "F ...  " "  ...  " "...F..." "..H...." "......." "  ...  " "  ...  ",
-        "F ...  " "  ...  " "......." "...F..." "..H...." "  ...  " "  ...  ",
+        "F ...  "
+        "  ...  "
+        "...F..."
+        "....H.."
+        "......."
+        "  ...  "
+        "  ...  ",
+        "F ...  "
+        "  ...  "
+        "...F..."
+        "..H...."
+        "......."
+        "  ...  "
+        "  ...  ",
+        "F ...  "
+        "  ...  "
+        "......."
+        "...F..."
+        "..H...."
+        "  ...  "
+        "  ...  ",
     };
     for (const Bild& bild : ohneSprung) {
         feld = brett(bild);
         jumpStage();
-        EXPECT_EQ(werte(), (std::array<int, 16>{})) << zeile(bild, 2) << " / " << zeile(bild, 3) << " / " << zeile(bild, 4);
+        EXPECT_EQ(werte(), (std::array<int, 16>{}))
+            << zeile(bild, 2) << " / " << zeile(bild, 3) << " / " << zeile(bild, 4);
     }
 
     feld = brett("F ...  "
-        "  ...  "
-        "......F"
-        "......."
-        "..H...."
-        "  ...  "
-        "  ...  ");
+                 "  ...  "
+                 "......F"
+                 "......."
+                 "..H...."
+                 "  ...  "
+                 "  ...  ");
     EXPECT_EQ(fuchs.scanpots(0, feld), 1);
     EXPECT_EQ(fuchs.pots()[3][3], 0) << "from (3, 3) over (2, 4) lands on (1, 5)";
     EXPECT_EQ(fuchs.pots()[3][5], 6) << "the other diagonal through (2, 4)";
@@ -292,12 +360,12 @@ TEST_F(FoxCandidates, NoJumpOffTheLinesOrOntoACorner)
 TEST_F(FoxCandidates, ParkedFoxIsFoxAAndNeverGetsACandidate)
 {
     feld = brett("F ...  "
-        "  ...  "
-        "......."
-        "...H..."
-        "..HF..."
-        "  ...  "
-        "  ...  ");
+                 "  ...  "
+                 "......."
+                 "...H..."
+                 "..HF..."
+                 "  ...  "
+                 "  ...  ");
     fuchs.scanfuchs(feld);
     EXPECT_EQ(fuchs.fuchsPos()[0], 0);
     EXPECT_EQ(fuchs.fuchsPos()[1], 0);
@@ -369,12 +437,12 @@ TEST_F(FoxCandidates, PlainStepValuesRangeFromThreeToSeventeen)
     EXPECT_EQ(slot(11), (Kandidat{3, 3, 1, 3, 0}));
 
     feld = brett("F .F.  "
-        "  ...  "
-        "......."
-        "......."
-        "......."
-        "  ...  "
-        "  ...  ");
+                 "  ...  "
+                 "......."
+                 "......."
+                 "......."
+                 "  ...  "
+                 "  ...  ");
     fuchs.initzugwert();
     fuchs.zugLeer(3, 0, 8, feld);
     EXPECT_EQ(slot(12), (Kandidat{17, 3, 0, 3, 1}));
@@ -384,12 +452,12 @@ TEST_F(FoxCandidates, ScanfuchsKeepsAMissingFoxsEntries)
 {
     KolTestAccess::fuchsPos(fuchs) = {9, 9, 9, 9, 9};
     feld = brett("  ...  "
-        "  .F.  "
-        "......."
-        "......."
-        "......."
-        "  ...  "
-        "  ...  ");
+                 "  .F.  "
+                 "......."
+                 "......."
+                 "......."
+                 "  ...  "
+                 "  ...  ");
     fuchs.scanfuchs(feld);
     EXPECT_EQ(fuchs.fuchsPos(), (std::array<std::int16_t, 5>{3, 1, 9, 9, 9}));
 }
@@ -398,12 +466,12 @@ TEST_F(FoxCandidates, JumpValuesWrapInSixteenBits)
 {
     // Positional values far out of the tables' range make the sum wrap.
     feld = brett("F ...  "
-        "  ...  "
-        "......."
-        "...H..."
-        "...F..."
-        "  ...  "
-        "  ...  ");
+                 "  ...  "
+                 "......."
+                 "...H..."
+                 "...F..."
+                 "  ...  "
+                 "  ...  ");
     tafeln.beuteWert[3][3] = 32767;
     tafeln.fuchsWert[3][4] = -1;
     EXPECT_EQ(fuchs.issprung(3, 4, 0, -1, feld), s16(32767 + 1 + 6));

@@ -10,7 +10,10 @@
 namespace kolvara::test {
 namespace {
 
-std::int16_t s16(int v) { return static_cast<std::int16_t>(v); }
+std::int16_t s16(int v)
+{
+    return static_cast<std::int16_t>(v);
+}
 
 // 15-byte learning records of a key and its two credits.
 void lernsatz(std::vector<std::uint8_t>& datei, const Schluessel& k, std::int16_t wertF, std::int16_t wertH)
@@ -45,7 +48,10 @@ struct AuswahlFall {
     int ziehungen;
 };
 
-void PrintTo(const AuswahlFall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const AuswahlFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class Chooser : public FoxChoice, public ::testing::WithParamInterface<AuswahlFall> {};
 
@@ -86,16 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
 struct KreditFall {
     const char* name;
     std::int16_t staerke;
-    std::array<int, 4> werte;      // slots 1, 5, 9, 14
-    std::array<int, 4> kredite;    // wertF of the trial position in "KV3.DAT"
-    bool slot1Wiederholung;        // slot 1's position is among the last six recorded
+    std::array<int, 4> werte;   // slots 1, 5, 9, 14
+    std::array<int, 4> kredite; // wertF of the trial position in "KV3.DAT"
+    bool slot1Wiederholung;     // slot 1's position is among the last six recorded
     std::vector<double> zufall;
     int gewaehlt;
-    std::array<int, 4> danach;     // the values after the choice
+    std::array<int, 4> danach; // the values after the choice
     int ziehungen;
 };
 
-void PrintTo(const KreditFall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const KreditFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 // Four steps from the start position, in slots 1, 5, 9 and 14, and the
 // positions they lead to.
@@ -105,10 +114,42 @@ struct Versuch {
     Bild danach;
 };
 const Versuch versuche[4] = {
-    {1, {2, 2, 1, 2}, "  ...  " "  ...  " ".F..F.." "HHHHHHH" "HHHHHHH" "  HHH  " "  HHH  "},
-    {5, {2, 2, 3, 1}, "  ...  " "  .F.  " "....F.." "HHHHHHH" "HHHHHHH" "  HHH  " "  HHH  "},
-    {9, {4, 2, 3, 2}, "  ...  " "  ...  " "..FF..." "HHHHHHH" "HHHHHHH" "  HHH  " "  HHH  "},
-    {14, {4, 2, 5, 2}, "  ...  " "  ...  " "..F..F." "HHHHHHH" "HHHHHHH" "  HHH  " "  HHH  "},
+    {1,
+     {2, 2, 1, 2},
+     "  ...  "
+     "  ...  "
+     ".F..F.."
+     "HHHHHHH"
+     "HHHHHHH"
+     "  HHH  "
+     "  HHH  "},
+    {5,
+     {2, 2, 3, 1},
+     "  ...  "
+     "  .F.  "
+     "....F.."
+     "HHHHHHH"
+     "HHHHHHH"
+     "  HHH  "
+     "  HHH  "},
+    {9,
+     {4, 2, 3, 2},
+     "  ...  "
+     "  ...  "
+     "..FF..."
+     "HHHHHHH"
+     "HHHHHHH"
+     "  HHH  "
+     "  HHH  "},
+    {14,
+     {4, 2, 5, 2},
+     "  ...  "
+     "  ...  "
+     "..F..F."
+     "HHHHHHH"
+     "HHHHHHH"
+     "  HHH  "
+     "  HHH  "},
 };
 
 class ChooserWithLearning : public SpielerMitLernen, public ::testing::WithParamInterface<KreditFall> {};
@@ -148,9 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChooserWithLearning,
     ::testing::Values(
         KreditFall{"creditLiftsASmallerValue", 2, {7, 5, 0, 0}, {0, 3, 0, 0}, false, {}, 1, {7, 8, 0, 0}, 0},
-        KreditFall{"unvaluedNeverAskedNorChosen", 2, {0, 0, 2, -3}, {5000, 5000, 0, 5000}, false, {}, 2, {0, 0, 2, -3}, 0},
+        KreditFall{
+            "unvaluedNeverAskedNorChosen", 2, {0, 0, 2, -3}, {5000, 5000, 0, 5000}, false, {}, 2, {0, 0, 2, -3}, 0},
         KreditFall{"lowCreditKeepsOne", 2, {2, 0, 0, 0}, {-1000, 0, 0, 0}, false, {}, 0, {1, 0, 0, 0}, 0},
-        KreditFall{"sumIsClampedNotWrapped", 2, {30000, 100, 0, 0}, {30000, 0, 0, 0}, false, {}, 0, {32767, 100, 0, 0}, 0},
+        KreditFall{
+            "sumIsClampedNotWrapped", 2, {30000, 100, 0, 0}, {30000, 0, 0, 0}, false, {}, 0, {32767, 100, 0, 0}, 0},
         KreditFall{"creditMakesATie", 2, {5, 7, 0, 0}, {2, 0, 0, 0}, false, {0.5}, 1, {7, 7, 0, 0}, 1},
         KreditFall{"recentPositionAtStrengthOne", 0, {20, 0, 0, 2}, {0, 0, 0, 0}, true, {}, 3, {1, 0, 0, 2}, 0}),
     [](const auto& fall) { return std::string(fall.param.name); });
@@ -159,24 +202,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Fox B on (3, 6) can jump (3, 5) and then (4, 4); fox A's own jump over
 // (1, 4) is worth less.
-constexpr Bild ketteBild =
-    "  ...  "
-    "  ...  "
-    "......."
-    "......."
-    "FH..H.."
-    "  .H.  "
-    "  .F.  ";
+constexpr Bild ketteBild = "  ...  "
+                           "  ...  "
+                           "......."
+                           "......."
+                           "FH..H.."
+                           "  .H.  "
+                           "  .F.  ";
 
 // The same after the chain.
-constexpr Bild nachKetteBild =
-    "  ...  "
-    "  ...  "
-    "......."
-    "......."
-    "FH...F."
-    "  ...  "
-    "  ...  ";
+constexpr Bild nachKetteBild = "  ...  "
+                               "  ...  "
+                               "......."
+                               "......."
+                               "FH...F."
+                               "  ...  "
+                               "  ...  ";
 
 // A real turn of the game's fox on the live board.
 class FoxTurn : public MitKol {
@@ -203,12 +244,14 @@ TEST_F(FoxTurn, JumpChainOfTheFoxThatJumpedFirst)
     EXPECT_FALSE(kol.figurSichtbar()[4]);
     EXPECT_FALSE(kol.figurSichtbar()[3]);
     EXPECT_EQ(kol.ps(), brett(nachKetteBild));
-    EXPECT_EQ((Zug{kol.vonX(), kol.vonY(), kol.nachX(), kol.nachY()}), (Zug{3, 4, 5, 4})) << "the last jump of the chain";
+    EXPECT_EQ((Zug{kol.vonX(), kol.vonY(), kol.nachX(), kol.nachY()}), (Zug{3, 4, 5, 4}))
+        << "the last jump of the chain";
     EXPECT_FALSE(kol.sprungAktiv());
 
     // Each jump glides on its own and hides the label after it.
     EXPECT_EQ(screen.figur[1].glideSteps, 200);
-    EXPECT_EQ(screen.log, (std::vector<std::string>{"label+ f_zug", "hide 4", "label- f_zug", "hide 3", "label- f_zug"}));
+    EXPECT_EQ(screen.log,
+              (std::vector<std::string>{"label+ f_zug", "hide 4", "label- f_zug", "hide 3", "label- f_zug"}));
     EXPECT_EQ(random.draws, 0);
 }
 
@@ -217,12 +260,12 @@ TEST_F(FoxTurn, NoMoveInAnyStageLeavesTheLabelShown)
     // The parked fox cannot move; the other is boxed in, although (2, 1)
     // holds jump potential.
     aufstellen(kol, "F HFH  "
-                        "  .H.  "
-                        "...H..."
-                        "......."
-                        "......."
-                        "  ...  "
-                        "  ...  ");
+                    "  .H.  "
+                    "...H..."
+                    "......."
+                    "......."
+                    "  ...  "
+                    "  ...  ");
     const Brett vorher = kol.ps();
     const auto plaetze = kol.figurPlatz();
     intern::zugfelder(kol, {4, 6, 5, 5});
@@ -275,12 +318,12 @@ TEST_F(FoxChoice, StageTwoCandidatesWorthNothingDoNotSpreadThePotential)
     // (3, 3) then tie at 11. Spreading would have offered (3, 3) alone at 13.
     for (const auto& [u, ziel] : {std::make_pair(0.0, Zug{2, 4, 2, 3}), std::make_pair(0.5, Zug{2, 4, 3, 3})}) {
         feld = brett("F ...  "
-            "  ...  "
-            "......."
-            "......."
-            "..F...."
-            "  .H.  "
-            "  .HH  ");
+                     "  ...  "
+                     "......."
+                     "......."
+                     "..F...."
+                     "  .H.  "
+                     "  .HH  ");
         random.values = {u};
         random.draws = 0;
         const Fuchszuege zuege = fuchs.berechneFuchs(false, feld);
@@ -294,12 +337,12 @@ TEST_F(FoxChoice, MoveFoundInTheSixthPass)
 {
     // The potential beside the hen on (3, 0) needs five spreads to reach (3, 5).
     feld = brett("F .H.  "
-        "  ...  "
-        "......."
-        "......."
-        "......."
-        "  ...  "
-        "  .F.  ");
+                 "  ...  "
+                 "......."
+                 "......."
+                 "......."
+                 "  ...  "
+                 "  .F.  ");
     const Fuchszuege zuege = fuchs.berechneFuchs(false, feld);
     ASSERT_EQ(zuege.size(), 1u);
     EXPECT_EQ(zuege[0], (Zug{3, 6, 3, 5}));
@@ -310,12 +353,12 @@ TEST_F(FoxChoice, PotentialOutOfReachFallsBackToAnyStep)
 {
     // Full rows 3 and 4 keep the potential of the top away from the fox below.
     feld = brett("F .H.  "
-        "  ...  "
-        "......."
-        "HHHHHHH"
-        "HHHHHHH"
-        "  ...  "
-        "  .F.  ");
+                 "  ...  "
+                 "......."
+                 "HHHHHHH"
+                 "HHHHHHH"
+                 "  ...  "
+                 "  .F.  ");
     ASSERT_EQ(fuchs.scanpots(0, feld), 1);
     random.values = {0.5}; // the second of (2, 6), (3, 5), (4, 6), all worth 12
 

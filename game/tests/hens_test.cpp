@@ -10,7 +10,10 @@
 namespace kolvara::test {
 namespace {
 
-std::int16_t s16(int v) { return static_cast<std::int16_t>(v); }
+std::int16_t s16(int v)
+{
+    return static_cast<std::int16_t>(v);
+}
 
 Zug zug(int von, int nach)
 {
@@ -37,7 +40,10 @@ struct FeldFall {
     int moglich, bedroht;
 };
 
-void PrintTo(const FeldFall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const FeldFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class PlaceTests : public Hens, public ::testing::WithParamInterface<FeldFall> {};
 
@@ -50,127 +56,125 @@ TEST_P(PlaceTests, ReachableAndThreatened)
     EXPECT_EQ(hennen.hbedroht(x, y), f.bedroht);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlaceTests,
-    ::testing::Values(
-        FeldFall{"henBelow",
-                 "F ...  "
-                 "  ...  "
-                 "..H...."
-                 "......."
-                 "......F"
-                 "  ...  "
-                 "  ...  ",
-                 platz(2, 1), 1, 0},
-        FeldFall{"henDiagonallyBelowOffTheLines",
-                 "F ...  "
-                 "  ...  "
-                 "...H..."
-                 "......."
-                 "......F"
-                 "  ...  "
-                 "  ...  ",
-                 platz(2, 1), 0, 0},
-        FeldFall{"henDiagonallyBelowOfAPlaceWithoutDiagonals",
-                 "F ...  "
-                 "  ...  "
-                 "......."
-                 "....H.."
-                 "......F"
-                 "  ...  "
-                 "  ...  ",
-                 platz(3, 2), 0, 0},
-        FeldFall{"henDiagonallyBelow",
-                 "F ...  "
-                 "  ...  "
-                 "......."
-                 "...H..."
-                 "......F"
-                 "  ...  "
-                 "  ...  ",
-                 platz(2, 2), 1, 0},
-        FeldFall{"henBeside",
-                 "F ...  "
-                 "  .H.  "
-                 "......."
-                 "......."
-                 "......F"
-                 "  ...  "
-                 "  ...  ",
-                 platz(2, 1), 1, 0},
-        FeldFall{"henAboveCannotStepDown",
-                 "F H..  "
-                 "  ...  "
-                 "......."
-                 "......."
-                 "......F"
-                 "  ...  "
-                 "  ...  ",
-                 platz(2, 1), 0, 0},
-        FeldFall{"foxBesideWithRoomBehind",
-                 "  ...  "
-                 "  ...  "
-                 "..F...."
-                 "...H..."
-                 "......F"
-                 "  ...  "
-                 "  ...  ",
-                 platz(3, 2), 1, 1},
-        FeldFall{"foxBesideNoRoomBehind",
-                 "  ...  "
-                 "  ...  "
-                 "..F.H.."
-                 "...H..."
-                 "......F"
-                 "  ...  "
-                 "  ...  ",
-                 platz(3, 2), 1, 0},
-        FeldFall{"foxAboveWithRoomBelow",
-                 "  ...  "
-                 "  .F.  "
-                 "..H...."
-                 "......."
-                 "......F"
-                 "  ...  "
-                 "  ...  ",
-                 platz(3, 2), 1, 1},
-        FeldFall{"foxOffTheDiagonal",
-                 "  ...  "
-                 "  F..  "
-                 "......."
-                 "...H..."
-                 "......F"
-                 "  ...  "
-                 "  ...  ",
-                 platz(3, 2), 1, 0},
-        FeldFall{"foxOnTheDiagonal",
-                 "  ...  "
-                 "  ...  "
-                 "..F...."
-                 "......."
-                 "..H...F"
-                 "  ...  "
-                 "  ...  ",
-                 platz(3, 3), 1, 1},
-        FeldFall{"roomBehindOffTheGrid",
-                 "  ...  "
-                 "  ...  "
-                 ".F....."
-                 "H......"
-                 "......F"
-                 "  ...  "
-                 "  ...  ",
-                 platz(0, 2), 1, 0},
-        FeldFall{"roomBehindIsACorner",
-                 "  ...  "
-                 "  ...  "
-                 "......."
-                 "......."
-                 "......F"
-                 "  .F.  "
-                 "  H..  ",
-                 platz(2, 5), 1, 0}),
-    [](const auto& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PlaceTests,
+                         ::testing::Values(FeldFall{"henBelow",
+                                                    "F ...  "
+                                                    "  ...  "
+                                                    "..H...."
+                                                    "......."
+                                                    "......F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(2, 1), 1, 0},
+                                           FeldFall{"henDiagonallyBelowOffTheLines",
+                                                    "F ...  "
+                                                    "  ...  "
+                                                    "...H..."
+                                                    "......."
+                                                    "......F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(2, 1), 0, 0},
+                                           FeldFall{"henDiagonallyBelowOfAPlaceWithoutDiagonals",
+                                                    "F ...  "
+                                                    "  ...  "
+                                                    "......."
+                                                    "....H.."
+                                                    "......F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(3, 2), 0, 0},
+                                           FeldFall{"henDiagonallyBelow",
+                                                    "F ...  "
+                                                    "  ...  "
+                                                    "......."
+                                                    "...H..."
+                                                    "......F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(2, 2), 1, 0},
+                                           FeldFall{"henBeside",
+                                                    "F ...  "
+                                                    "  .H.  "
+                                                    "......."
+                                                    "......."
+                                                    "......F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(2, 1), 1, 0},
+                                           FeldFall{"henAboveCannotStepDown",
+                                                    "F H..  "
+                                                    "  ...  "
+                                                    "......."
+                                                    "......."
+                                                    "......F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(2, 1), 0, 0},
+                                           FeldFall{"foxBesideWithRoomBehind",
+                                                    "  ...  "
+                                                    "  ...  "
+                                                    "..F...."
+                                                    "...H..."
+                                                    "......F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(3, 2), 1, 1},
+                                           FeldFall{"foxBesideNoRoomBehind",
+                                                    "  ...  "
+                                                    "  ...  "
+                                                    "..F.H.."
+                                                    "...H..."
+                                                    "......F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(3, 2), 1, 0},
+                                           FeldFall{"foxAboveWithRoomBelow",
+                                                    "  ...  "
+                                                    "  .F.  "
+                                                    "..H...."
+                                                    "......."
+                                                    "......F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(3, 2), 1, 1},
+                                           FeldFall{"foxOffTheDiagonal",
+                                                    "  ...  "
+                                                    "  F..  "
+                                                    "......."
+                                                    "...H..."
+                                                    "......F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(3, 2), 1, 0},
+                                           FeldFall{"foxOnTheDiagonal",
+                                                    "  ...  "
+                                                    "  ...  "
+                                                    "..F...."
+                                                    "......."
+                                                    "..H...F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(3, 3), 1, 1},
+                                           FeldFall{"roomBehindOffTheGrid",
+                                                    "  ...  "
+                                                    "  ...  "
+                                                    ".F....."
+                                                    "H......"
+                                                    "......F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(0, 2), 1, 0},
+                                           FeldFall{"roomBehindIsACorner",
+                                                    "  ...  "
+                                                    "  ...  "
+                                                    "......."
+                                                    "......."
+                                                    "......F"
+                                                    "  .F.  "
+                                                    "  H..  ",
+                                                    platz(2, 5), 1, 0}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 // ---- hstatusScan -------------------------------------------------------
 
@@ -184,12 +188,12 @@ TEST_F(Hens, StartPositionRating)
     // Without the hen on (3, 3): its 20 is lost, (3, 2) is out of reach and
     // (3, 3) is safe.
     hennen.psTopsfig(brett("  ...  "
-        "  ...  "
-        "..F.F.."
-        "HHH.HHH"
-        "HHHHHHH"
-        "  HHH  "
-        "  HHH  "));
+                           "  ...  "
+                           "..F.F.."
+                           "HHH.HHH"
+                           "HHHHHHH"
+                           "  HHH  "
+                           "  HHH  "));
     hennen.hstatusScan(7);
     EXPECT_EQ(hennen.hstatus()[7], (std::array<std::int16_t, 2>{197, 33 + 33 + 20}));
 }
@@ -219,8 +223,7 @@ TEST_P(RatingWithCredit, TenTimesTheHensCreditSaturatingInSixteenBits)
 INSTANTIATE_TEST_SUITE_P(Credits, RatingWithCredit,
                          ::testing::Values(KreditFall{7, {287, 176}}, KreditFall{-30, {-83, -194}},
                                            KreditFall{3260, {32767, 32706}}, KreditFall{5000, {32767, 32767}},
-                                           KreditFall{-3270, {-32483, -32594}},
-                                           KreditFall{-5000, {-32768, -32768}}));
+                                           KreditFall{-3270, {-32483, -32594}}, KreditFall{-5000, {-32768, -32768}}));
 
 TEST_F(HensWithLearning, RepeatedPositionRatesAtMinusFiveThousand)
 {
@@ -242,7 +245,10 @@ struct AuswahlFall {
     int ziehungen;
 };
 
-void PrintTo(const AuswahlFall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const AuswahlFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class Selection : public Hens, public ::testing::WithParamInterface<AuswahlFall> {};
 
@@ -271,20 +277,19 @@ const double fastEins = std::nextafter(1.0, 0.0);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Selection,
-    ::testing::Values(
-        AuswahlFall{"singleBestEvenUnsafe", 100, {{90, 50}, {120, -5}, {110, 70}}, {}, 2, 0},
-        AuswahlFall{"equalToTheRatingBeforeReachesIt", 100, {{90, 50}, {100, -7}, {80, 70}}, {}, 2, 0},
-        AuswahlFall{"negativeRatingBefore", -4783, {{200, -1}, {217, -2}}, {}, 2, 0},
-        AuswahlFall{"tieDecidedBySafety", 100, {{120, 10}, {120, 30}, {90, 99}, {120, 20}}, {}, 2, 0},
-        AuswahlFall{"tieOfBothFirst", 40, {{50, 30}, {60, 30}, {60, 30}, {60, 10}}, {0.0}, 2, 1},
-        AuswahlFall{"tieOfBothSecond", 40, {{50, 30}, {60, 30}, {60, 30}, {60, 10}}, {fastEins}, 3, 1},
-        AuswahlFall{"zeroSafetyTiesInStageTwo", 0, {{10, 0}, {10, 0}, {5, 9}}, {0.5}, 2, 1},
-        AuswahlFall{"stageTwoAllUnsafeNoMove", 100, {{120, -1}, {120, -3}, {90, 50}}, {}, 0, 0},
-        AuswahlFall{"allBelowGoesBySafety", 100, {{90, 10}, {50, 40}, {99, 30}}, {}, 2, 0},
-        AuswahlFall{"stageThreeTie", 100, {{90, 40}, {50, 40}, {99, 30}}, {0.5}, 2, 1},
-        AuswahlFall{"stageThreeZeroSafety", 100, {{50, 0}, {40, -1}}, {}, 1, 0},
-        AuswahlFall{"stageThreeAllUnsafeNoMove", 100, {{90, -1}, {50, -2}}, {}, 0, 0},
-        AuswahlFall{"noCandidate", 5, {}, {}, 0, 0}),
+    ::testing::Values(AuswahlFall{"singleBestEvenUnsafe", 100, {{90, 50}, {120, -5}, {110, 70}}, {}, 2, 0},
+                      AuswahlFall{"equalToTheRatingBeforeReachesIt", 100, {{90, 50}, {100, -7}, {80, 70}}, {}, 2, 0},
+                      AuswahlFall{"negativeRatingBefore", -4783, {{200, -1}, {217, -2}}, {}, 2, 0},
+                      AuswahlFall{"tieDecidedBySafety", 100, {{120, 10}, {120, 30}, {90, 99}, {120, 20}}, {}, 2, 0},
+                      AuswahlFall{"tieOfBothFirst", 40, {{50, 30}, {60, 30}, {60, 30}, {60, 10}}, {0.0}, 2, 1},
+                      AuswahlFall{"tieOfBothSecond", 40, {{50, 30}, {60, 30}, {60, 30}, {60, 10}}, {fastEins}, 3, 1},
+                      AuswahlFall{"zeroSafetyTiesInStageTwo", 0, {{10, 0}, {10, 0}, {5, 9}}, {0.5}, 2, 1},
+                      AuswahlFall{"stageTwoAllUnsafeNoMove", 100, {{120, -1}, {120, -3}, {90, 50}}, {}, 0, 0},
+                      AuswahlFall{"allBelowGoesBySafety", 100, {{90, 10}, {50, 40}, {99, 30}}, {}, 2, 0},
+                      AuswahlFall{"stageThreeTie", 100, {{90, 40}, {50, 40}, {99, 30}}, {0.5}, 2, 1},
+                      AuswahlFall{"stageThreeZeroSafety", 100, {{50, 0}, {40, -1}}, {}, 1, 0},
+                      AuswahlFall{"stageThreeAllUnsafeNoMove", 100, {{90, -1}, {50, -2}}, {}, 0, 0},
+                      AuswahlFall{"noCandidate", 5, {}, {}, 0, 0}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 // ---- berechneHennen ----------------------------------------------------
@@ -292,14 +297,13 @@ INSTANTIATE_TEST_SUITE_P(
 // A lone hen on (3, 3), a fox on (3, 1). Stepping to (2, 2), (3, 2) or (4, 2)
 // lets the fox capture it; (2, 3) and (4, 3) keep it but leave it no safe
 // place, so the two tie.
-constexpr Bild einsameHenne =
-    "F ...  "
-    "  .F.  "
-    "......."
-    "...H..."
-    "......."
-    "  ...  "
-    "  ...  ";
+constexpr Bild einsameHenne = "F ...  "
+                              "  .F.  "
+                              "......."
+                              "...H..."
+                              "......."
+                              "  ...  "
+                              "  ...  ";
 const std::pair<double, int> einsameHenneZiele[] = {{0.0, platz(2, 3)}, {0.5, platz(4, 3)}};
 
 TEST_F(Hens, TurnRatesEachStepAfterTheFoxsAnswer)
@@ -356,12 +360,12 @@ TEST_F(Hens, CandidatesNeverStepDownNorOffTheLines)
 {
     // From (2, 3) only left, up and right; the fox far away.
     hennen.berechneHennen(brett("F ...  "
-        "  ...  "
-        "......F"
-        "..H...."
-        "......."
-        "  ...  "
-        "  ...  "));
+                                "  ...  "
+                                "......F"
+                                "..H...."
+                                "......."
+                                "  ...  "
+                                "  ...  "));
     EXPECT_EQ(hennen.hzuege()[1], zug(platz(2, 3), platz(1, 3)));
     EXPECT_EQ(hennen.hzuege()[2], zug(platz(2, 3), platz(2, 2)));
     EXPECT_EQ(hennen.hzuege()[3], zug(platz(2, 3), platz(3, 3)));
@@ -373,12 +377,12 @@ TEST_F(HensTurn, NoStepMeansNoMoveAndTheFoxesWin)
     intern::init(kol);
     intern::PC(kol) = 1;
     aufstellen(kol, "  HHH  "
-                        "  ...  "
-                        "......."
-                        "...F..."
-                        "......."
-                        "  .F.  "
-                        "  ...  ");
+                    "  ...  "
+                    "......."
+                    "...F..."
+                    "......."
+                    "  .F.  "
+                    "  ...  ");
     intern::zugnummer(kol) = 1; // too few records for the must-jump rule
     intern::berechneHennen(kol);
     EXPECT_EQ((Zug{kol.vonX(), kol.vonY(), kol.nachX(), kol.nachY()}), Zug{});

@@ -267,12 +267,12 @@ TEST(ZerlegeDatum, SplitsDayAndTimeOfDay)
         {37622.5, 37622, 43200},
         {0.75, 0, 64800},
         {-0.5, 0, 43200},
-        {-1.25, -1, 21600},                // 29 December 1899, 06:00
-        {1.0 - 1e-9, 1, 0},                // rounds up to the next midnight
+        {-1.25, -1, 21600}, // 29 December 1899, 06:00
+        {1.0 - 1e-9, 1, 0}, // rounds up to the next midnight
         {-2.0 + 1e-9, -2, 0},
-        {-657434.0, -657434, 0},           // 1 January 100
+        {-657434.0, -657434, 0}, // 1 January 100
         {-657434.5, -657434, 43200},
-        {2958465.0, 2958465, 0},           // 31 December 9999
+        {2958465.0, 2958465, 0}, // 31 December 9999
         {2958465.999, 2958465, 86314},
     };
     for (const Fall& f : faelle) {
@@ -286,8 +286,8 @@ TEST(ZerlegeDatum, SplitsDayAndTimeOfDay)
 TEST(ZerlegeDatum, NoValueOutsideTheRangeOfDates)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    for (double wert : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300, -1e300,
-                        -657435.0, 2958466.0, 2958465.9999999, -657434.9999999, 3e9}) {
+    for (double wert : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300, -1e300, -657435.0, 2958466.0,
+                        2958465.9999999, -657434.9999999, 3e9}) {
         EXPECT_FALSE(zerlegeDatum(wert).has_value()) << wert;
     }
 }

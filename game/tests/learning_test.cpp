@@ -20,26 +20,26 @@ namespace {
 
 // Positions whose keys differ from their mirror keys.
 const Brett brettA = brett("  ...  "
-    "  ...  "
-    "..F..F."
-    "HH.H..."
-    "......."
-    "  ...  "
-    "  ...  ");
+                           "  ...  "
+                           "..F..F."
+                           "HH.H..."
+                           "......."
+                           "  ...  "
+                           "  ...  ");
 const Brett brettB = brett("  ...  "
-    "  .F.  "
-    "......."
-    "..H...."
-    "..H.F.H"
-    "  ...  "
-    "  ...  ");
+                           "  .F.  "
+                           "......."
+                           "..H...."
+                           "..H.F.H"
+                           "  ...  "
+                           "  ...  ");
 const Brett brettC = brett("  .H.  "
-    "  ..H  "
-    "F......"
-    "......."
-    "......."
-    "  ...  "
-    "  .F.  ");
+                           "  ..H  "
+                           "F......"
+                           "......."
+                           "......."
+                           "  ...  "
+                           "  .F.  ");
 const Schluessel keyA = schluessel(brettA);
 const Schluessel keyB = schluessel(brettB);
 const Schluessel keyC = schluessel(brettC);
@@ -135,8 +135,8 @@ TEST_F(Learning, LookupFindsAPositionStoredUnderItsMirrorKey)
 
 TEST_F(Learning, FirstMatchingRecordInFileOrderWins)
 {
-    schreibeDatei("KV2.DAT", saetze({satz(keyC, 1, 1), satz(spiegel(keyA), 5, 6), satz(keyA, 7, 8),
-                                     satz(keyB, 20, 21), satz(keyB, 30, 31)}));
+    schreibeDatei("KV2.DAT", saetze({satz(keyC, 1, 1), satz(spiegel(keyA), 5, 6), satz(keyA, 7, 8), satz(keyB, 20, 21),
+                                     satz(keyB, 30, 31)}));
     EXPECT_EQ(fuchs(brettA), 5);
     EXPECT_EQ(fuchs(brettB), 20);
 }
@@ -476,7 +476,10 @@ void aendere(const Aenderung& a, Weg weg)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-void PrintTo(const Aenderung& a, std::ostream* os) { *os << a.name; }
+void PrintTo(const Aenderung& a, std::ostream* os)
+{
+    *os << a.name;
+}
 
 // The key of the start position, which the hens' turn rates first.
 const Schluessel keyS = schluessel(brett(startBild));
@@ -545,14 +548,14 @@ TEST_P(OutsideChange, IsSeenByTheNextTurnAndKeptByTheNextStore)
     EXPECT_EQ(hennenKreditImZug(), erwartet(datei));
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, OutsideChange,
-                         ::testing::Combine(::testing::ValuesIn(aenderungen),
-                                            ::testing::Values(Weg::HierGeschrieben, Weg::AndererProzess, Weg::Umbenannt),
-                                            ::testing::Bool()),
-                         [](const auto& fall) {
-                             return std::string(std::get<0>(fall.param).name) + "_" + wegName(std::get<1>(fall.param)) +
-                                    (std::get<2>(fall.param) ? "_TurnFirst" : "_StoreFirst");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Changes, OutsideChange,
+    ::testing::Combine(::testing::ValuesIn(aenderungen),
+                       ::testing::Values(Weg::HierGeschrieben, Weg::AndererProzess, Weg::Umbenannt), ::testing::Bool()),
+    [](const auto& fall) {
+        return std::string(std::get<0>(fall.param).name) + "_" + wegName(std::get<1>(fall.param)) +
+               (std::get<2>(fall.param) ? "_TurnFirst" : "_StoreFirst");
+    });
 
 // While someone holds the file open for writing no lease can be had: every
 // turn compares the file then, and sees what was written through that
@@ -720,7 +723,8 @@ TEST_F(InTempDir, LearningMemoryAnswersAsAFirstMatchScan)
         if (imZug)
             memory.zugBeginn();
         for (int i = 0; i < (imZug ? 300 : 20); ++i) {
-            const Schluessel k = i < static_cast<int>(geaendert.size()) ? geaendert[static_cast<std::size_t>(i)] : irgendein();
+            const Schluessel k =
+                i < static_cast<int>(geaendert.size()) ? geaendert[static_cast<std::size_t>(i)] : irgendein();
             const auto satz = memory.suche(k, spiegel(k));
             const auto r = ersterSatz(datei, k);
             ASSERT_EQ(satz.has_value(), r.has_value()) << "step " << schritt;
@@ -758,8 +762,7 @@ TEST_F(Learning, FilesTooLargeForTheMemoryAreReported)
 {
     const std::uint64_t physisch =
         static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-    for (const std::uint64_t laenge : {(std::uint64_t{1} << 32) * 15 + 7, physisch})
-    {
+    for (const std::uint64_t laenge : {(std::uint64_t{1} << 32) * 15 + 7, physisch}) {
         schreibeDatei("KV2.DAT", satz(keyA, 1, 1));
         std::error_code ec;
         fs::resize_file("KV2.DAT", laenge, ec);

@@ -13,7 +13,8 @@ protected:
     }
     void setzeZug(int von, int nach)
     {
-        intern::zugfelder(kol, {static_cast<std::int16_t>(von % 7), static_cast<std::int16_t>(von / 7), static_cast<std::int16_t>(nach % 7), static_cast<std::int16_t>(nach / 7)});
+        intern::zugfelder(kol, {static_cast<std::int16_t>(von % 7), static_cast<std::int16_t>(von / 7),
+                                static_cast<std::int16_t>(nach % 7), static_cast<std::int16_t>(nach / 7)});
     }
     // Three recorded positions with credits 0, so that credits land on records 2 and 1.
     void dreiStellungen()
@@ -61,175 +62,160 @@ TEST_P(KorrekterZug, Decides)
 }
 
 // The foxes on the outer ends of row 2, and a hen.
-constexpr Bild henneMitte =
-    "  ...  "
-    "  ...  "
-    "F.....F"
-    "...H..."
-    "......."
-    "  ...  "
-    "  ...  ";
-constexpr Bild henneZweiDrei =
-    "  ...  "
-    "  ...  "
-    "F.....F"
-    "..H...."
-    "......."
-    "  ...  "
-    "  ...  ";
-constexpr Bild henneZweiFuenf =
-    "  ...  "
-    "  ...  "
-    "F.....F"
-    "......."
-    "......."
-    "  H..  "
-    "  ...  ";
-constexpr Bild henneVorHenne =
-    "  ...  "
-    "  ...  "
-    "F..H..F"
-    "...H..."
-    "......."
-    "  ...  "
-    "  ...  ";
-constexpr Bild henneVorFuchs =
-    "  ...  "
-    "  ...  "
-    "...F..F"
-    "...H..."
-    "......."
-    "  ...  "
-    "  ...  ";
+constexpr Bild henneMitte = "  ...  "
+                            "  ...  "
+                            "F.....F"
+                            "...H..."
+                            "......."
+                            "  ...  "
+                            "  ...  ";
+constexpr Bild henneZweiDrei = "  ...  "
+                               "  ...  "
+                               "F.....F"
+                               "..H...."
+                               "......."
+                               "  ...  "
+                               "  ...  ";
+constexpr Bild henneZweiFuenf = "  ...  "
+                                "  ...  "
+                                "F.....F"
+                                "......."
+                                "......."
+                                "  H..  "
+                                "  ...  ";
+constexpr Bild henneVorHenne = "  ...  "
+                               "  ...  "
+                               "F..H..F"
+                               "...H..."
+                               "......."
+                               "  ...  "
+                               "  ...  ";
+constexpr Bild henneVorFuchs = "  ...  "
+                               "  ...  "
+                               "...F..F"
+                               "...H..."
+                               "......."
+                               "  ...  "
+                               "  ...  ";
 
 INSTANTIATE_TEST_SUITE_P(
     Hens, KorrekterZug,
-    ::testing::Values(
-        ZugFall{"up", 0, &henneMitte, platz(3, 3), platz(3, 2), -1, true},
-        ZugFall{"left", 0, &henneMitte, platz(3, 3), platz(2, 3), -1, true},
-        ZugFall{"right", 0, &henneMitte, platz(3, 3), platz(4, 3), -1, true},
-        ZugFall{"upLeft", 0, &henneMitte, platz(3, 3), platz(2, 2), -1, true},
-        ZugFall{"upRight", 0, &henneMitte, platz(3, 3), platz(4, 2), -1, true},
-        ZugFall{"down", 0, &henneMitte, platz(3, 3), platz(3, 4), -1, false},
-        ZugFall{"downDiagonal", 0, &henneMitte, platz(3, 3), platz(4, 4), -1, false},
-        ZugFall{"twoPlaces", 0, &henneMitte, platz(3, 3), platz(3, 1), -1, false},
-        ZugFall{"ownPlace", 0, &henneMitte, platz(3, 3), platz(3, 3), -1, false},
-        ZugFall{"noDiagonalFromMixedCell", 0, &henneZweiDrei, platz(2, 3), platz(3, 2), -1, false},
-        ZugFall{"upFromMixedCell", 0, &henneZweiDrei, platz(2, 3), platz(2, 2), -1, true},
-        ZugFall{"ontoCorner", 0, &henneZweiFuenf, platz(2, 5), platz(1, 5), -1, false},
-        ZugFall{"ontoHen", 0, &henneVorHenne, platz(3, 3), platz(3, 2), -1, false},
-        ZugFall{"ontoFox", 0, &henneVorFuchs, platz(3, 3), platz(3, 2), -1, false},
-        ZugFall{"emptyCell", 0, &henneMitte, platz(3, 4), platz(3, 3), -1, false},
-        // A running jump sequence concerns the fox only.
-        ZugFall{"duringJumpSequence", 2, &henneMitte, platz(3, 3), platz(3, 2), platz(0, 2), true}),
+    ::testing::Values(ZugFall{"up", 0, &henneMitte, platz(3, 3), platz(3, 2), -1, true},
+                      ZugFall{"left", 0, &henneMitte, platz(3, 3), platz(2, 3), -1, true},
+                      ZugFall{"right", 0, &henneMitte, platz(3, 3), platz(4, 3), -1, true},
+                      ZugFall{"upLeft", 0, &henneMitte, platz(3, 3), platz(2, 2), -1, true},
+                      ZugFall{"upRight", 0, &henneMitte, platz(3, 3), platz(4, 2), -1, true},
+                      ZugFall{"down", 0, &henneMitte, platz(3, 3), platz(3, 4), -1, false},
+                      ZugFall{"downDiagonal", 0, &henneMitte, platz(3, 3), platz(4, 4), -1, false},
+                      ZugFall{"twoPlaces", 0, &henneMitte, platz(3, 3), platz(3, 1), -1, false},
+                      ZugFall{"ownPlace", 0, &henneMitte, platz(3, 3), platz(3, 3), -1, false},
+                      ZugFall{"noDiagonalFromMixedCell", 0, &henneZweiDrei, platz(2, 3), platz(3, 2), -1, false},
+                      ZugFall{"upFromMixedCell", 0, &henneZweiDrei, platz(2, 3), platz(2, 2), -1, true},
+                      ZugFall{"ontoCorner", 0, &henneZweiFuenf, platz(2, 5), platz(1, 5), -1, false},
+                      ZugFall{"ontoHen", 0, &henneVorHenne, platz(3, 3), platz(3, 2), -1, false},
+                      ZugFall{"ontoFox", 0, &henneVorFuchs, platz(3, 3), platz(3, 2), -1, false},
+                      ZugFall{"emptyCell", 0, &henneMitte, platz(3, 4), platz(3, 3), -1, false},
+                      // A running jump sequence concerns the fox only.
+                      ZugFall{"duringJumpSequence", 2, &henneMitte, platz(3, 3), platz(3, 2), platz(0, 2), true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Which side the user may drag, by PC: a hen step and a fox step from the same board.
-constexpr Bild seiten =
-    "  ...  "
-    "  ...  "
-    "..F...F"
-    "......."
-    "...H..."
-    "  ...  "
-    "  ...  ";
+constexpr Bild seiten = "  ...  "
+                        "  ...  "
+                        "..F...F"
+                        "......."
+                        "...H..."
+                        "  ...  "
+                        "  ...  ";
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, KorrekterZug,
-    ::testing::Values(ZugFall{"hen0", 0, &seiten, platz(3, 4), platz(3, 3), -1, true},
-                      ZugFall{"hen1", 1, &seiten, platz(3, 4), platz(3, 3), -1, false},
-                      ZugFall{"hen2", 2, &seiten, platz(3, 4), platz(3, 3), -1, true},
-                      ZugFall{"hen3", 3, &seiten, platz(3, 4), platz(3, 3), -1, false},
-                      ZugFall{"henMinus1", -1, &seiten, platz(3, 4), platz(3, 3), -1, false},
-                      ZugFall{"fox0", 0, &seiten, platz(2, 2), platz(1, 2), -1, false},
-                      ZugFall{"fox1", 1, &seiten, platz(2, 2), platz(1, 2), -1, true},
-                      ZugFall{"fox2", 2, &seiten, platz(2, 2), platz(1, 2), -1, true},
-                      ZugFall{"fox3", 3, &seiten, platz(2, 2), platz(1, 2), -1, false},
-                      ZugFall{"foxMinus1", -1, &seiten, platz(2, 2), platz(1, 2), -1, false}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sides, KorrekterZug,
+                         ::testing::Values(ZugFall{"hen0", 0, &seiten, platz(3, 4), platz(3, 3), -1, true},
+                                           ZugFall{"hen1", 1, &seiten, platz(3, 4), platz(3, 3), -1, false},
+                                           ZugFall{"hen2", 2, &seiten, platz(3, 4), platz(3, 3), -1, true},
+                                           ZugFall{"hen3", 3, &seiten, platz(3, 4), platz(3, 3), -1, false},
+                                           ZugFall{"henMinus1", -1, &seiten, platz(3, 4), platz(3, 3), -1, false},
+                                           ZugFall{"fox0", 0, &seiten, platz(2, 2), platz(1, 2), -1, false},
+                                           ZugFall{"fox1", 1, &seiten, platz(2, 2), platz(1, 2), -1, true},
+                                           ZugFall{"fox2", 2, &seiten, platz(2, 2), platz(1, 2), -1, true},
+                                           ZugFall{"fox3", 3, &seiten, platz(2, 2), platz(1, 2), -1, false},
+                                           ZugFall{"foxMinus1", -1, &seiten, platz(2, 2), platz(1, 2), -1, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Fox A on (2, 2) and fox B on (4, 2) among hens.
-constexpr Bild fuechseAB =
-    "  ...  "
-    "  ...  "
-    ".HFHF.."
-    ".HHHH.."
-    "H......"
-    "  H..  "
-    "  ...  ";
-constexpr Bild fuechseABallein =
-    "  ...  "
-    "  ...  "
-    "..F.F.."
-    "......."
-    "......."
-    "  ...  "
-    "  ...  ";
-constexpr Bild fuchsNebenFuchs =
-    "  ...  "
-    "  ...  "
-    "..FF..."
-    "......."
-    "......."
-    "  ...  "
-    "  ...  ";
-constexpr Bild fuchsDreiZwei =
-    "  ...  "
-    "  ...  "
-    "...F..F"
-    "......."
-    "......."
-    "  ...  "
-    "  ...  ";
-constexpr Bild fuchsDreiZweiHenne =
-    "  ...  "
-    "  ...  "
-    "...F..F"
-    "....H.."
-    "......."
-    "  ...  "
-    "  ...  ";
-constexpr Bild fuchsDreiDreiHenne =
-    "  ...  "
-    "  ...  "
-    "......F"
-    "...F..."
-    "....H.."
-    "  ...  "
-    "  ...  ";
+constexpr Bild fuechseAB = "  ...  "
+                           "  ...  "
+                           ".HFHF.."
+                           ".HHHH.."
+                           "H......"
+                           "  H..  "
+                           "  ...  ";
+constexpr Bild fuechseABallein = "  ...  "
+                                 "  ...  "
+                                 "..F.F.."
+                                 "......."
+                                 "......."
+                                 "  ...  "
+                                 "  ...  ";
+constexpr Bild fuchsNebenFuchs = "  ...  "
+                                 "  ...  "
+                                 "..FF..."
+                                 "......."
+                                 "......."
+                                 "  ...  "
+                                 "  ...  ";
+constexpr Bild fuchsDreiZwei = "  ...  "
+                               "  ...  "
+                               "...F..F"
+                               "......."
+                               "......."
+                               "  ...  "
+                               "  ...  ";
+constexpr Bild fuchsDreiZweiHenne = "  ...  "
+                                    "  ...  "
+                                    "...F..F"
+                                    "....H.."
+                                    "......."
+                                    "  ...  "
+                                    "  ...  ";
+constexpr Bild fuchsDreiDreiHenne = "  ...  "
+                                    "  ...  "
+                                    "......F"
+                                    "...F..."
+                                    "....H.."
+                                    "  ...  "
+                                    "  ...  ";
 
 INSTANTIATE_TEST_SUITE_P(
     Foxes, KorrekterZug,
-    ::testing::Values(
-        ZugFall{"jumpDown", 1, &fuechseAB, platz(2, 2), platz(2, 4), -1, true},
-        ZugFall{"jumpDiagonal", 1, &fuechseAB, platz(2, 2), platz(4, 4), -1, true},
-        ZugFall{"jumpAlongRow", 1, &fuechseAB, platz(2, 2), platz(0, 2), -1, true},
-        ZugFall{"jumpOverEmptyCell", 1, &fuechseAB, platz(2, 2), platz(2, 0), -1, false},
-        ZugFall{"jumpOntoHen", 1, &fuechseAB, platz(2, 2), platz(0, 4), -1, false},
-        ZugFall{"jumpOntoFox", 1, &fuechseAB, platz(2, 2), platz(4, 2), -1, false},
-        ZugFall{"jumpOverFox", 1, &fuchsNebenFuchs, platz(2, 2), platz(4, 2), -1, false},
-        ZugFall{"stepUp", 1, &fuechseAB, platz(2, 2), platz(2, 1), -1, true},
-        ZugFall{"stepDiagonalUp", 1, &fuechseAB, platz(2, 2), platz(3, 1), -1, true},
-        ZugFall{"stepDown", 1, &fuechseABallein, platz(2, 2), platz(2, 3), -1, true},
-        ZugFall{"stepOntoHen", 1, &fuechseAB, platz(2, 2), platz(2, 3), -1, false},
-        ZugFall{"knightMove", 1, &fuechseAB, platz(2, 2), platz(3, 0), -1, false},
-        ZugFall{"threePlaces", 1, &fuechseABallein, platz(2, 2), platz(2, 5), -1, false},
-        ZugFall{"noDiagonalStepFromMixedCell", 1, &fuchsDreiZwei, platz(3, 2), platz(4, 1), -1, false},
-        ZugFall{"noDiagonalJumpFromMixedCell", 1, &fuchsDreiZweiHenne, platz(3, 2), platz(5, 4), -1, false},
-        ZugFall{"notAlongALine1", 1, &fuchsDreiDreiHenne, platz(3, 3), platz(5, 4), -1, false},
-        ZugFall{"notAlongALine2", 1, &fuchsDreiDreiHenne, platz(3, 3), platz(4, 5), -1, false},
-        ZugFall{"jumpOntoCorner", 1, &fuchsDreiDreiHenne, platz(3, 3), platz(5, 5), -1, false}),
+    ::testing::Values(ZugFall{"jumpDown", 1, &fuechseAB, platz(2, 2), platz(2, 4), -1, true},
+                      ZugFall{"jumpDiagonal", 1, &fuechseAB, platz(2, 2), platz(4, 4), -1, true},
+                      ZugFall{"jumpAlongRow", 1, &fuechseAB, platz(2, 2), platz(0, 2), -1, true},
+                      ZugFall{"jumpOverEmptyCell", 1, &fuechseAB, platz(2, 2), platz(2, 0), -1, false},
+                      ZugFall{"jumpOntoHen", 1, &fuechseAB, platz(2, 2), platz(0, 4), -1, false},
+                      ZugFall{"jumpOntoFox", 1, &fuechseAB, platz(2, 2), platz(4, 2), -1, false},
+                      ZugFall{"jumpOverFox", 1, &fuchsNebenFuchs, platz(2, 2), platz(4, 2), -1, false},
+                      ZugFall{"stepUp", 1, &fuechseAB, platz(2, 2), platz(2, 1), -1, true},
+                      ZugFall{"stepDiagonalUp", 1, &fuechseAB, platz(2, 2), platz(3, 1), -1, true},
+                      ZugFall{"stepDown", 1, &fuechseABallein, platz(2, 2), platz(2, 3), -1, true},
+                      ZugFall{"stepOntoHen", 1, &fuechseAB, platz(2, 2), platz(2, 3), -1, false},
+                      ZugFall{"knightMove", 1, &fuechseAB, platz(2, 2), platz(3, 0), -1, false},
+                      ZugFall{"threePlaces", 1, &fuechseABallein, platz(2, 2), platz(2, 5), -1, false},
+                      ZugFall{"noDiagonalStepFromMixedCell", 1, &fuchsDreiZwei, platz(3, 2), platz(4, 1), -1, false},
+                      ZugFall{"noDiagonalJumpFromMixedCell", 1, &fuchsDreiZweiHenne, platz(3, 2), platz(5, 4), -1,
+                              false},
+                      ZugFall{"notAlongALine1", 1, &fuchsDreiDreiHenne, platz(3, 3), platz(5, 4), -1, false},
+                      ZugFall{"notAlongALine2", 1, &fuchsDreiDreiHenne, platz(3, 3), platz(4, 5), -1, false},
+                      ZugFall{"jumpOntoCorner", 1, &fuchsDreiDreiHenne, platz(3, 3), platz(5, 5), -1, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // In a jump sequence only a further jump of the fox that landed last is legal.
-constexpr Bild sprungfolge =
-    "  ...  "
-    "  ...  "
-    "....F.."
-    "....H.."
-    "..FH..."
-    "  H..  "
-    "  ...  ";
+constexpr Bild sprungfolge = "  ...  "
+                             "  ...  "
+                             "....F.."
+                             "....H.."
+                             "..FH..."
+                             "  H..  "
+                             "  ...  ";
 
 INSTANTIATE_TEST_SUITE_P(
     JumpSequence, KorrekterZug,
@@ -273,12 +259,12 @@ TEST_P(MoveOnScreen, OwnPieceAtOnceEveryOtherGlides)
 {
     intern::PC(kol) = GetParam().pc;
     aufstellen(kol, "  ...  "
-                        "  ...  "
-                        "..F...F"
-                        "...H..."
-                        "......."
-                        "  ...  "
-                        "  ...  ");
+                    "  ...  "
+                    "..F...F"
+                    "...H..."
+                    "......."
+                    "  ...  "
+                    "  ...  ");
     const int figur = GetParam().fuchs ? 0 : 2;
     if (GetParam().fuchs)
         setzeZug(platz(2, 2), platz(2, 1));
@@ -286,27 +272,27 @@ TEST_P(MoveOnScreen, OwnPieceAtOnceEveryOtherGlides)
         setzeZug(platz(3, 3), platz(3, 2));
     intern::zug(kol, true);
     EXPECT_EQ(screen.figur[figur].glideSteps, GetParam().sofort ? 0 : 100);
-    const bool gesetzt = std::find(screen.log.begin(), screen.log.end(), "placeFigure " + std::to_string(figur)) !=
-                         screen.log.end();
+    const bool gesetzt =
+        std::find(screen.log.begin(), screen.log.end(), "placeFigure " + std::to_string(figur)) != screen.log.end();
     EXPECT_EQ(gesetzt, GetParam().sofort);
 }
 
 INSTANTIATE_TEST_SUITE_P(Movers, MoveOnScreen,
-                         ::testing::Values(BildFall{0, false, true}, BildFall{0, true, false},
-                                           BildFall{1, true, true}, BildFall{1, false, false},
-                                           BildFall{2, false, false}, BildFall{2, true, false},
-                                           BildFall{3, false, false}, BildFall{3, true, false}));
+                         ::testing::Values(BildFall{0, false, true}, BildFall{0, true, false}, BildFall{1, true, true},
+                                           BildFall{1, false, false}, BildFall{2, false, false},
+                                           BildFall{2, true, false}, BildFall{3, false, false},
+                                           BildFall{3, true, false}));
 
 TEST_F(Moves, GlideEndsUpToFiftyTwipsOffAndTheNextStartsFromThere)
 {
     intern::PC(kol) = 0;
     aufstellen(kol, "  ...  "
-                        "  ...  "
-                        "......F"
-                        "......."
-                        "..F...."
-                        "  .H.  "
-                        "  ...  ");
+                    "  ...  "
+                    "......F"
+                    "......."
+                    "..F...."
+                    "  .H.  "
+                    "  ...  ");
     const int fuchs = figurAuf(kol, platz(2, 4));
     ASSERT_EQ(kol.figurLeft()[fuchs], 1860);
     ASSERT_EQ(kol.figurTop()[fuchs], 3600);
@@ -344,12 +330,12 @@ TEST_P(GlideStep, IsTheHundredthRoundedHalfToEven)
 {
     intern::PC(kol) = 1; // a computer hen glides
     aufstellen(kol, "  ...  "
-                        "  ...  "
-                        "F.....F"
-                        "......."
-                        "...H..."
-                        "  ...  "
-                        "  ...  ");
+                    "  ...  "
+                    "F.....F"
+                    "......."
+                    "...H..."
+                    "  ...  "
+                    "  ...  ");
     const int ziel = platz(3, 3);
     intern::figurLeft(kol)[2] = static_cast<std::int16_t>(platzLeft(ziel) - GetParam().abstand);
     intern::figurTop(kol)[2] = static_cast<std::int16_t>(platzTop(ziel) + GetParam().abstand);
@@ -365,21 +351,21 @@ TEST_P(GlideStep, IsTheHundredthRoundedHalfToEven)
 
 INSTANTIATE_TEST_SUITE_P(Distances, GlideStep,
                          ::testing::Values(GleitFall{0, 0}, GleitFall{49, 0}, GleitFall{50, 0}, GleitFall{51, 1},
-                                           GleitFall{150, 2}, GleitFall{250, 2}, GleitFall{350, 4},
-                                           GleitFall{-50, 0}, GleitFall{-150, -2}, GleitFall{-250, -2},
-                                           GleitFall{870, 9}, GleitFall{-840, -8}));
+                                           GleitFall{150, 2}, GleitFall{250, 2}, GleitFall{350, 4}, GleitFall{-50, 0},
+                                           GleitFall{-150, -2}, GleitFall{-250, -2}, GleitFall{870, 9},
+                                           GleitFall{-840, -8}));
 
 TEST_F(Moves, UsersFoxJumpCapturesAndStartsTheJumpSequence)
 {
     intern::PC(kol) = 1;
     // Hen 2 on (2, 3), hen 3 on (3, 3), hen 4 on (2, 5).
     aufstellen(kol, "  ...  "
-                        "  ...  "
-                        "..F.F.."
-                        "..HH..."
-                        "......."
-                        "  H..  "
-                        "  ...  ");
+                    "  ...  "
+                    "..F.F.."
+                    "..HH..."
+                    "......."
+                    "  H..  "
+                    "  ...  ");
     dreiStellungen();
     setzeZug(platz(2, 2), platz(2, 4));
     intern::zug(kol, true);
@@ -414,12 +400,12 @@ TEST_F(Moves, ComputerFoxJumpCapturesWithoutJumpSequence)
     intern::PC(kol) = 0;
     // Hen 2 on (3, 2), hen 3 on (3, 3).
     aufstellen(kol, "  ...  "
-                        "  ...  "
-                        "..FHF.."
-                        "...H..."
-                        "......."
-                        "  ...  "
-                        "  ...  ");
+                    "  ...  "
+                    "..FHF.."
+                    "...H..."
+                    "......."
+                    "  ...  "
+                    "  ...  ");
     dreiStellungen();
     setzeZug(platz(4, 2), platz(2, 4));
     intern::zug(kol, true);
@@ -454,7 +440,10 @@ struct ZielFall {
     bool gutschrift;
 };
 
-void PrintTo(const ZielFall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const ZielFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class GoalCredit : public Moves, public ::testing::WithParamInterface<ZielFall> {};
 
@@ -473,31 +462,78 @@ TEST_P(GoalCredit, HenEndingInTheGoalArea)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, GoalCredit,
-                         ::testing::Values(
-                             ZielFall{"intoTheGoal",
-                                      "  ...  " "  ...  " "......." "...H..." "F.....F" "  ...  " "  ...  ",
-                                      platz(3, 3), platz(3, 2), true},
-                             ZielFall{"diagonallyIn",
-                                      "  ...  " "  ...  " "......." ".....H." "F.....F" "  ...  " "  ...  ",
-                                      platz(5, 3), platz(4, 2), true},
-                             ZielFall{"fromTheSide",
-                                      "  ...  " "  ...  " ".H....." "......." "F.....F" "  ...  " "  ...  ",
-                                      platz(1, 2), platz(2, 2), true},
-                             ZielFall{"insideTheGoal",
-                                      "  ...  " "  H..  " "......." "......." "F.....F" "  ...  " "  ...  ",
-                                      platz(2, 1), platz(3, 1), true},
-                             ZielFall{"topRow",
-                                      "  ...  " "  ..H  " "......." "......." "F.....F" "  ...  " "  ...  ",
-                                      platz(4, 1), platz(4, 0), true},
-                             ZielFall{"besideTheGoal",
-                                      "  ...  " "  ...  " "..H...." "......." "F.....F" "  ...  " "  ...  ",
-                                      platz(2, 2), platz(1, 2), false},
-                             ZielFall{"belowTheGoal",
-                                      "  ...  " "  ...  " "......." "......." "F..H..F" "  ...  " "  ...  ",
-                                      platz(3, 4), platz(3, 3), false},
-                             ZielFall{"foxIntoTheGoal",
-                                      "  ...  " "  ...  " "......." "...F..." "......F" "  ...  " "  ...  ",
-                                      platz(3, 3), platz(3, 2), false}),
+                         ::testing::Values(ZielFall{"intoTheGoal",
+                                                    "  ...  "
+                                                    "  ...  "
+                                                    "......."
+                                                    "...H..."
+                                                    "F.....F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(3, 3), platz(3, 2), true},
+                                           ZielFall{"diagonallyIn",
+                                                    "  ...  "
+                                                    "  ...  "
+                                                    "......."
+                                                    ".....H."
+                                                    "F.....F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(5, 3), platz(4, 2), true},
+                                           ZielFall{"fromTheSide",
+                                                    "  ...  "
+                                                    "  ...  "
+                                                    ".H....."
+                                                    "......."
+                                                    "F.....F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(1, 2), platz(2, 2), true},
+                                           ZielFall{"insideTheGoal",
+                                                    "  ...  "
+                                                    "  H..  "
+                                                    "......."
+                                                    "......."
+                                                    "F.....F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(2, 1), platz(3, 1), true},
+                                           ZielFall{"topRow",
+                                                    "  ...  "
+                                                    "  ..H  "
+                                                    "......."
+                                                    "......."
+                                                    "F.....F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(4, 1), platz(4, 0), true},
+                                           ZielFall{"besideTheGoal",
+                                                    "  ...  "
+                                                    "  ...  "
+                                                    "..H...."
+                                                    "......."
+                                                    "F.....F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(2, 2), platz(1, 2), false},
+                                           ZielFall{"belowTheGoal",
+                                                    "  ...  "
+                                                    "  ...  "
+                                                    "......."
+                                                    "......."
+                                                    "F..H..F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(3, 4), platz(3, 3), false},
+                                           ZielFall{"foxIntoTheGoal",
+                                                    "  ...  "
+                                                    "  ...  "
+                                                    "......."
+                                                    "...F..."
+                                                    "......F"
+                                                    "  ...  "
+                                                    "  ...  ",
+                                                    platz(3, 3), platz(3, 2), false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Moves, TakingAFoxOffIsNoCaptureAndLeavesTheJumpSequence)
@@ -505,12 +541,12 @@ TEST_F(Moves, TakingAFoxOffIsNoCaptureAndLeavesTheJumpSequence)
     intern::PC(kol) = 0;
     // Fox 0 on (2, 0), fox 1 on (3, 3); hen 2 on (3, 4), hen 3 on (4, 4).
     aufstellen(kol, "  F..  "
-                        "  ...  "
-                        "......."
-                        "...F..."
-                        "...HH.."
-                        "  ...  "
-                        "  ...  ");
+                    "  ...  "
+                    "......."
+                    "...F..."
+                    "...HH.."
+                    "  ...  "
+                    "  ...  ");
     intern::sprungAktiv(kol) = true;
     intern::sprungX(kol) = 5;
     intern::sprungY(kol) = 3;
@@ -536,12 +572,12 @@ TEST_F(Moves, PuttingAParkedFoxBackMovesTheFoxNotACapturedHen)
     intern::PC(kol) = 1;
     // Fox 1 parked on (0, 0); hens 7 to 21 captured, so they share place 0 with it.
     aufstellen(kol, "F ...  "
-                        "  ...  "
-                        "..F...."
-                        "......."
-                        "..HHH.."
-                        "  .HH  "
-                        "  ...  ");
+                    "  ...  "
+                    "..F...."
+                    "......."
+                    "..HHH.."
+                    "  .HH  "
+                    "  ...  ");
     std::swap(intern::figurPlatz(kol)[0], intern::figurPlatz(kol)[1]);
     std::swap(intern::figurLeft(kol)[0], intern::figurLeft(kol)[1]);
     std::swap(intern::figurTop(kol)[0], intern::figurTop(kol)[1]);
@@ -569,16 +605,17 @@ TEST_F(Moves, PuttingAParkedFoxBackMovesTheFoxNotACapturedHen)
 TEST_F(Moves, ParkedFoxCannotBeMovedByTheUser)
 {
     aufstellen(kol, "F ...  "
-                        "  H.H  "
-                        ".H....."
-                        ".H.F..."
-                        "......."
-                        "  ...  "
-                        "  ...  ");
+                    "  H.H  "
+                    ".H....."
+                    ".H.F..."
+                    "......."
+                    "  ...  "
+                    "  ...  ");
     for (std::int16_t pc : {1, 2}) {
         intern::PC(kol) = pc;
         for (int n = 1; n < 49; ++n)
-            EXPECT_FALSE(intern::korrekterZug(kol, 0, 0, static_cast<std::int16_t>(n % 7), static_cast<std::int16_t>(n / 7)))
+            EXPECT_FALSE(
+                intern::korrekterZug(kol, 0, 0, static_cast<std::int16_t>(n % 7), static_cast<std::int16_t>(n / 7)))
                 << "PC " << pc << ", place " << n;
     }
 }

@@ -15,23 +15,21 @@ const std::string remis = "Remis: Die Hennen können ihr Ziel nicht erreichen.";
 // The fox on (2, 2) could jump the hen on (2, 3); the other hens keep a game
 // going (nine and more, none in the goal area) and give no fox a jump on the
 // left half of the board.
-constexpr Bild sprungMoeglich =
-    "  .F.  "
-    "  ...  "
-    "..F...H"
-    "..H..HH"
-    "....HHH"
-    "  ..H  "
-    "  ..H  ";
+constexpr Bild sprungMoeglich = "  .F.  "
+                                "  ...  "
+                                "..F...H"
+                                "..H..HH"
+                                "....HHH"
+                                "  ..H  "
+                                "  ..H  ";
 // The same with the other fox parked.
-constexpr Bild sprungMoeglichGeparkt =
-    "F ...  "
-    "  ...  "
-    "..F...H"
-    "..H..HH"
-    "....HHH"
-    "  ..H  "
-    "  ..H  ";
+constexpr Bild sprungMoeglichGeparkt = "F ...  "
+                                       "  ...  "
+                                       "..F...H"
+                                       "..H..HH"
+                                       "....HHH"
+                                       "  ..H  "
+                                       "  ..H  ";
 
 class MustJump : public MitKol {
 protected:
@@ -62,7 +60,10 @@ struct SprungFall {
     bool soll;
 };
 
-void PrintTo(const SprungFall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const SprungFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class IsJump : public ::testing::TestWithParam<SprungFall> {};
 
@@ -74,45 +75,91 @@ TEST_P(IsJump, OnTheWorkingBoard)
     EXPECT_EQ(regel.isjump(static_cast<std::int16_t>(f.fuchs % 7), static_cast<std::int16_t>(f.fuchs / 7)), f.soll);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IsJump,
-    ::testing::Values(SprungFall{"straightDown",
-                                 "  ...  " "  ...  " "..F...." "..H...." "......." "  ...  " "  ...  ",
-                                 platz(2, 2), true},
-                      SprungFall{"diagonalOffTheLines",
-                                 "  ...  " "  ...  " "...F..." "..H...." "......." "  ...  " "  ...  ",
-                                 platz(3, 2), false},
-                      SprungFall{"diagonalOnALine",
-                                 "  ...  " "  ...  " "..F...." "...H..." "......." "  ...  " "  ...  ",
-                                 platz(2, 2), true},
-                      SprungFall{"landingTaken",
-                                 "  ...  " "  ...  " "..F...." "..H...." "..H...." "  ...  " "  ...  ",
-                                 platz(2, 2), false},
-                      SprungFall{"landingOffTheGrid",
-                                 "  .H.  " "  .F.  " "......." "......." "......." "  ...  " "  ...  ",
-                                 platz(3, 1), false},
-                      SprungFall{"landingOnACorner",
-                                 "  ...  " "  ...  " "......." "...F..." "..H.H.." "  ...  " "  ...  ",
-                                 platz(3, 3), false},
-                      SprungFall{"sideways",
-                                 "  ...  " "  ...  " "......." ".....HF" "......." "  ...  " "  ...  ",
-                                 platz(6, 3), true},
-                      SprungFall{"parkedFox",
-                                 "F ...  " "  ...  " "..H...." "......." "......." "  ...  " "  ...  ",
-                                 0, false}),
-    [](const auto& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IsJump,
+                         ::testing::Values(SprungFall{"straightDown",
+                                                      "  ...  "
+                                                      "  ...  "
+                                                      "..F...."
+                                                      "..H...."
+                                                      "......."
+                                                      "  ...  "
+                                                      "  ...  ",
+                                                      platz(2, 2), true},
+                                           SprungFall{"diagonalOffTheLines",
+                                                      "  ...  "
+                                                      "  ...  "
+                                                      "...F..."
+                                                      "..H...."
+                                                      "......."
+                                                      "  ...  "
+                                                      "  ...  ",
+                                                      platz(3, 2), false},
+                                           SprungFall{"diagonalOnALine",
+                                                      "  ...  "
+                                                      "  ...  "
+                                                      "..F...."
+                                                      "...H..."
+                                                      "......."
+                                                      "  ...  "
+                                                      "  ...  ",
+                                                      platz(2, 2), true},
+                                           SprungFall{"landingTaken",
+                                                      "  ...  "
+                                                      "  ...  "
+                                                      "..F...."
+                                                      "..H...."
+                                                      "..H...."
+                                                      "  ...  "
+                                                      "  ...  ",
+                                                      platz(2, 2), false},
+                                           SprungFall{"landingOffTheGrid",
+                                                      "  .H.  "
+                                                      "  .F.  "
+                                                      "......."
+                                                      "......."
+                                                      "......."
+                                                      "  ...  "
+                                                      "  ...  ",
+                                                      platz(3, 1), false},
+                                           SprungFall{"landingOnACorner",
+                                                      "  ...  "
+                                                      "  ...  "
+                                                      "......."
+                                                      "...F..."
+                                                      "..H.H.."
+                                                      "  ...  "
+                                                      "  ...  ",
+                                                      platz(3, 3), false},
+                                           SprungFall{"sideways",
+                                                      "  ...  "
+                                                      "  ...  "
+                                                      "......."
+                                                      ".....HF"
+                                                      "......."
+                                                      "  ...  "
+                                                      "  ...  ",
+                                                      platz(6, 3), true},
+                                           SprungFall{"parkedFox",
+                                                      "F ...  "
+                                                      "  ...  "
+                                                      "..H...."
+                                                      "......."
+                                                      "......."
+                                                      "  ...  "
+                                                      "  ...  ",
+                                                      0, false}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 // ---- the check ---------------------------------------------------------
 
 // Both foxes could jump a hen below them.
-constexpr Bild beideKoennen =
-    "  ...  "
-    "  ...  "
-    "......."
-    "......."
-    "..F.F.."
-    "  H.H  "
-    "  ...  ";
+constexpr Bild beideKoennen = "  ...  "
+                              "  ...  "
+                              "......."
+                              "......."
+                              "..F.F.."
+                              "  H.H  "
+                              "  ...  ";
 
 struct VerstossFall {
     const char* name;
@@ -120,7 +167,10 @@ struct VerstossFall {
     int weg;            // the place of the fox taken off, -1 for none
 };
 
-void PrintTo(const VerstossFall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const VerstossFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class Offence : public MustJump, public ::testing::WithParamInterface<VerstossFall> {};
 
@@ -154,44 +204,117 @@ TEST_P(Offence, TakesOffTheFoxInTheSlotOfTheOneThatCouldHaveJumped)
     EXPECT_TRUE(kol.figurSichtbar()[fuchs]) << "a parked fox stays visible";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Offence,
-    ::testing::Values(
-        VerstossFall{"otherFoxCouldHaveJumped",
-                     "  ...  " "  ...  " "..F...." "..H...." "....F.." "  ...  " "  ...  ",
-                     "  ...  " "  ...  " "..F...." "..H...." ".....F." "  ...  " "  ...  ",
-                     platz(2, 2)},
-        VerstossFall{"movedFoxCouldHaveJumped",
-                     "  ...  " "  ...  " "..F.F.." "..H...." "......." "  ...  " "  ...  ",
-                     "  ...  " "  ...  " ".F..F.." "..H...." "......." "  ...  " "  ...  ",
-                     platz(1, 2)},
-        // The fox on (3, 2) could have jumped and was the second fox; the step
-        // of the other to (3, 3) makes that one the second fox now.
-        VerstossFall{"stepChangesTheOrder",
-                     "  ...  " "  ...  " "...FH.." "..F...." "......." "  ...  " "  ...  ",
-                     "  ...  " "  ...  " "...FH.." "...F..." "......." "  ...  " "  ...  ",
-                     platz(3, 3)},
-        VerstossFall{"bothCouldSecondNowHigher",
-                     beideKoennen,
-                     "  ...  " "  ...  " "......." "....F.." "..F...." "  H.H  " "  ...  ",
-                     platz(4, 3)},
-        VerstossFall{"bothCouldEqualRows",
-                     beideKoennen,
-                     "  ...  " "  ...  " "......." "......." "..F..F." "  H.H  " "  ...  ",
-                     platz(2, 4)},
-        VerstossFall{"bothCouldFirstHigher",
-                     beideKoennen,
-                     "  ...  " "  ...  " "......." "..F...." "....F.." "  H.H  " "  ...  ",
-                     platz(2, 3)},
-        VerstossFall{"nobodyCouldJump",
-                     "  ...  " "  ...  " "..F.F.." "......." "...H..." "  ...  " "  ...  ",
-                     "  ...  " "  ...  " "..F..F." "......." "...H..." "  ...  " "  ...  ",
-                     -1},
-        VerstossFall{"parkedAndTheOtherCouldNotJump",
-                     "F ...  " "  ...  " "..F...." "......." "...H..." "  ...  " "  ...  ",
-                     "F ...  " "  ...  " ".F....." "......." "...H..." "  ...  " "  ...  ",
-                     -1}),
-    [](const auto& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Offence,
+                         ::testing::Values(VerstossFall{"otherFoxCouldHaveJumped",
+                                                        "  ...  "
+                                                        "  ...  "
+                                                        "..F...."
+                                                        "..H...."
+                                                        "....F.."
+                                                        "  ...  "
+                                                        "  ...  ",
+                                                        "  ...  "
+                                                        "  ...  "
+                                                        "..F...."
+                                                        "..H...."
+                                                        ".....F."
+                                                        "  ...  "
+                                                        "  ...  ",
+                                                        platz(2, 2)},
+                                           VerstossFall{"movedFoxCouldHaveJumped",
+                                                        "  ...  "
+                                                        "  ...  "
+                                                        "..F.F.."
+                                                        "..H...."
+                                                        "......."
+                                                        "  ...  "
+                                                        "  ...  ",
+                                                        "  ...  "
+                                                        "  ...  "
+                                                        ".F..F.."
+                                                        "..H...."
+                                                        "......."
+                                                        "  ...  "
+                                                        "  ...  ",
+                                                        platz(1, 2)},
+                                           // The fox on (3, 2) could have jumped and was the second fox; the step
+                                           // of the other to (3, 3) makes that one the second fox now.
+                                           VerstossFall{"stepChangesTheOrder",
+                                                        "  ...  "
+                                                        "  ...  "
+                                                        "...FH.."
+                                                        "..F...."
+                                                        "......."
+                                                        "  ...  "
+                                                        "  ...  ",
+                                                        "  ...  "
+                                                        "  ...  "
+                                                        "...FH.."
+                                                        "...F..."
+                                                        "......."
+                                                        "  ...  "
+                                                        "  ...  ",
+                                                        platz(3, 3)},
+                                           VerstossFall{"bothCouldSecondNowHigher", beideKoennen,
+                                                        "  ...  "
+                                                        "  ...  "
+                                                        "......."
+                                                        "....F.."
+                                                        "..F...."
+                                                        "  H.H  "
+                                                        "  ...  ",
+                                                        platz(4, 3)},
+                                           VerstossFall{"bothCouldEqualRows", beideKoennen,
+                                                        "  ...  "
+                                                        "  ...  "
+                                                        "......."
+                                                        "......."
+                                                        "..F..F."
+                                                        "  H.H  "
+                                                        "  ...  ",
+                                                        platz(2, 4)},
+                                           VerstossFall{"bothCouldFirstHigher", beideKoennen,
+                                                        "  ...  "
+                                                        "  ...  "
+                                                        "......."
+                                                        "..F...."
+                                                        "....F.."
+                                                        "  H.H  "
+                                                        "  ...  ",
+                                                        platz(2, 3)},
+                                           VerstossFall{"nobodyCouldJump",
+                                                        "  ...  "
+                                                        "  ...  "
+                                                        "..F.F.."
+                                                        "......."
+                                                        "...H..."
+                                                        "  ...  "
+                                                        "  ...  ",
+                                                        "  ...  "
+                                                        "  ...  "
+                                                        "..F..F."
+                                                        "......."
+                                                        "...H..."
+                                                        "  ...  "
+                                                        "  ...  ",
+                                                        -1},
+                                           VerstossFall{"parkedAndTheOtherCouldNotJump",
+                                                        "F ...  "
+                                                        "  ...  "
+                                                        "..F...."
+                                                        "......."
+                                                        "...H..."
+                                                        "  ...  "
+                                                        "  ...  ",
+                                                        "F ...  "
+                                                        "  ...  "
+                                                        ".F....."
+                                                        "......."
+                                                        "...H..."
+                                                        "  ...  "
+                                                        "  ...  ",
+                                                        -1}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 // ---- when the rule runs --------------------------------------------------
 
@@ -203,7 +326,10 @@ struct LaufFall {
     const Bild* bild; // the foxes as now and before the last move
 };
 
-void PrintTo(const LaufFall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const LaufFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class RuleSkipped : public MustJump, public ::testing::WithParamInterface<LaufFall> {};
 
@@ -223,35 +349,34 @@ TEST_P(RuleSkipped, NeitherHalfRuns)
     EXPECT_FALSE(kol.nachX() == 0 && kol.nachY() == 0) << "the hens moved";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RuleSkipped,
-    ::testing::Values(LaufFall{"firstTurn", 0, 0, false, &sprungMoeglich},
-                      LaufFall{"oneRecord", 1, 0, false, &sprungMoeglich},
-                      LaufFall{"singleMoveMode", 2, 1, false, &sprungMoeglich},
-                      LaufFall{"singleMoveModeKeepsAFoxParked", 2, 1, true, &sprungMoeglichGeparkt},
-                      LaufFall{"lastMoveAJumpAndNoFoxParked", 2, 0, true, &sprungMoeglich}),
-    [](const auto& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RuleSkipped,
+                         ::testing::Values(LaufFall{"firstTurn", 0, 0, false, &sprungMoeglich},
+                                           LaufFall{"oneRecord", 1, 0, false, &sprungMoeglich},
+                                           LaufFall{"singleMoveMode", 2, 1, false, &sprungMoeglich},
+                                           LaufFall{"singleMoveModeKeepsAFoxParked", 2, 1, true,
+                                                    &sprungMoeglichGeparkt},
+                                           LaufFall{"lastMoveAJumpAndNoFoxParked", 2, 0, true, &sprungMoeglich}),
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 // ---- through the timer ---------------------------------------------------
 
 TEST_F(MustJump, FirstOffenceParksTheFoxAndTheHensMoveOn)
 {
     // The fox on (3, 1) stepped there from (4, 1); the one on (2, 2) could have jumped.
-    nachFuchsschritt(
-        "  ...  "
-            "  ..F  "
-            "..F...H"
-            "..H..HH"
-            "....HHH"
-            "  ..H  "
-            "  ..H  ",
-        "  ...  "
-            "  .F.  "
-            "..F...H"
-            "..H..HH"
-            "....HHH"
-            "  ..H  "
-            "  ..H  ");
+    nachFuchsschritt("  ...  "
+                     "  ..F  "
+                     "..F...H"
+                     "..H..HH"
+                     "....HHH"
+                     "  ..H  "
+                     "  ..H  ",
+                     "  ...  "
+                     "  .F.  "
+                     "..F...H"
+                     "..H..HH"
+                     "....HHH"
+                     "  ..H  "
+                     "  ..H  ");
     const int fuchs = figurAuf(kol, platz(2, 2));
     intern::pcZug(kol) = 1;
     kol.Timer1_Timer();
@@ -275,12 +400,12 @@ TEST_F(MustJump, SecondOffenceEndsTheGameAsADrawWithoutAHenMove)
 {
     // The fox on (2, 2) stepped to (1, 2) although it could have jumped, while the other is parked.
     nachFuchsschritt(sprungMoeglichGeparkt, "F ...  "
-                                                "  ...  "
-                                                ".F....H"
-                                                "..H..HH"
-                                                "....HHH"
-                                                "  ..H  "
-                                                "  ..H  ");
+                                            "  ...  "
+                                            ".F....H"
+                                            "..H..HH"
+                                            "....HHH"
+                                            "  ..H  "
+                                            "  ..H  ");
     const auto plaetze = kol.figurPlatz();
     intern::pcZug(kol) = 1;
     kol.Timer1_Timer();
@@ -317,12 +442,12 @@ TEST_F(MustJump, ReinsertionTakesTheFirstEmptyPlaceOfRowsTwoToSix)
                                     38, 45, 18, 25, 32, 39, 46, 19, 26, 33, 20, 27, 34};
     for (std::size_t k = 0; k < reihe.size(); ++k) {
         aufstellen(kol, "F .F.  "
-                            "  ...  "
-                            "......."
-                            "......."
-                            "......."
-                            "  ...  "
-                            "  ...  ");
+                        "  ...  "
+                        "......."
+                        "......."
+                        "......."
+                        "  ...  "
+                        "  ...  ");
         for (std::size_t j = 0; j < k; ++j)
             intern::ps(kol)[reihe[j] % 7][reihe[j] / 7] = codeHenne;
         intern::zugnummer(kol) = 2;
@@ -341,12 +466,12 @@ TEST_F(MustJump, AfterAFoxJumpTheParkedFoxComesBackAndNoCheckRuns)
 {
     // The fox on (3, 1) could jump (3, 2) as well, but the last move was a jump.
     aufstellen(kol, "F ...  "
-                        "  .F.  "
-                        "H..H..H"
-                        "H....HH"
-                        "H...HHH"
-                        "  ..H  "
-                        "  ..H  ");
+                    "  .F.  "
+                    "H..H..H"
+                    "H....HH"
+                    "H...HHH"
+                    "  ..H  "
+                    "  ..H  ");
     intern::zugnummer(kol) = 2;
     intern::sits(kol)[0] = Situation{schluessel(kol.ps()), 0, 0, 0};
     intern::sits(kol)[1] = Situation{schluessel(kol.ps()), 0, 0, 1};
@@ -362,12 +487,12 @@ TEST_F(MustJump, ReinsertionAfterTheUsersJumpSequenceEnds)
 {
     // The user's fox on (2, 2) jumps (2, 3) while the other fox is parked.
     aufstellen(kol, "F ...  "
-                        "  ...  "
-                        "HHF...."
-                        "HHH...."
-                        "HH..HHH"
-                        "  ...  "
-                        "  ...  ");
+                    "  ...  "
+                    "HHF...."
+                    "HHH...."
+                    "HH..HHH"
+                    "  ...  "
+                    "  ...  ");
     intern::zugnummer(kol) = 2;
     intern::sits(kol)[1] = Situation{schluessel(kol.ps()), 0, 0, 0};
     intern::sperren(kol, 1);

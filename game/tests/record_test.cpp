@@ -4,15 +4,17 @@
 namespace kolvara::test {
 namespace {
 
-std::vector<int> alsZahlen(const Schluessel& k) { return {k.begin(), k.end()}; }
+std::vector<int> alsZahlen(const Schluessel& k)
+{
+    return {k.begin(), k.end()};
+}
 
 using Record = MitKol;
 
 TEST_F(Record, StartPositionKey)
 {
     intern::init(kol);
-    EXPECT_EQ(alsZahlen(schluessel(kol.ps())),
-              (std::vector<int>{88, 88, 184, 184, 184, 88, 88, 66, 66, 68, 66}));
+    EXPECT_EQ(alsZahlen(schluessel(kol.ps())), (std::vector<int>{88, 88, 184, 184, 184, 88, 88, 66, 66, 68, 66}));
 }
 
 struct KeyFall {
@@ -21,7 +23,10 @@ struct KeyFall {
     std::vector<int> soll;
 };
 
-void PrintTo(const KeyFall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const KeyFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class Key : public ::testing::TestWithParam<KeyFall> {};
 
@@ -30,74 +35,72 @@ TEST_P(Key, Codes)
     EXPECT_EQ(alsZahlen(schluessel(brett(GetParam().bild))), GetParam().soll);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, Key,
-    ::testing::Values(
-        KeyFall{"noFigures", leerBild, {64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64}},
-        KeyFall{"foxesInColumnOrder",
-                "  ...  "
-                "  ...  "
-                "..F.F.."
-                "......."
-                "......."
-                "  ...  "
-                "  ...  ",
-                {64, 64, 64, 64, 64, 64, 64, 66, 66, 68, 66}},
-        KeyFall{"foxesInOneColumnByRow",
-                "  ...  "
-                "  .F.  "
-                "......."
-                "......."
-                "......."
-                "  .F.  "
-                "  ...  ",
-                {64, 64, 64, 64, 64, 64, 64, 67, 65, 67, 69}},
-        KeyFall{"parkedFoxComesFirst",
-                "F ...  "
-                "  .F.  "
-                "......."
-                "......."
-                "......."
-                "  ...  "
-                "  ...  ",
-                {64, 64, 64, 64, 64, 64, 64, 64, 64, 67, 65}},
-        KeyFall{"oneFoxFillsTheFirstSlot",
-                "  ...  "
-                "  ...  "
-                "......."
-                "......."
-                "......F"
-                "  ...  "
-                "  ...  ",
-                {64, 64, 64, 64, 64, 64, 64, 70, 68, 64, 64}},
-        KeyFall{"henRowsZeroAndSix",
-                "  .H.  "
-                "  ...  "
-                "......."
-                "......."
-                "......."
-                "  ...  "
-                "  .H.  ",
-                {64, 64, 64, 64 + 1 + 64, 64, 64, 64, 64, 64, 64, 64}},
-        KeyFall{"henInEveryRow",
-                "  H..  "
-                "  H..  "
-                "..H...."
-                "..H...."
-                "..H...."
-                "  H..  "
-                "  H..  ",
-                {64, 64, 64 + 127, 64, 64, 64, 64, 64, 64, 64, 64}},
-        KeyFall{"outerColumns",
-                "  ...  "
-                "  ...  "
-                "H......"
-                "......H"
-                "HF....."
-                "  ...  "
-                "  ...  ",
-                {64 + 4 + 16, 64, 64, 64, 64, 64, 64 + 8, 65, 68, 64, 64}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boards, Key,
+                         ::testing::Values(KeyFall{"noFigures", leerBild, {64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64}},
+                                           KeyFall{"foxesInColumnOrder",
+                                                   "  ...  "
+                                                   "  ...  "
+                                                   "..F.F.."
+                                                   "......."
+                                                   "......."
+                                                   "  ...  "
+                                                   "  ...  ",
+                                                   {64, 64, 64, 64, 64, 64, 64, 66, 66, 68, 66}},
+                                           KeyFall{"foxesInOneColumnByRow",
+                                                   "  ...  "
+                                                   "  .F.  "
+                                                   "......."
+                                                   "......."
+                                                   "......."
+                                                   "  .F.  "
+                                                   "  ...  ",
+                                                   {64, 64, 64, 64, 64, 64, 64, 67, 65, 67, 69}},
+                                           KeyFall{"parkedFoxComesFirst",
+                                                   "F ...  "
+                                                   "  .F.  "
+                                                   "......."
+                                                   "......."
+                                                   "......."
+                                                   "  ...  "
+                                                   "  ...  ",
+                                                   {64, 64, 64, 64, 64, 64, 64, 64, 64, 67, 65}},
+                                           KeyFall{"oneFoxFillsTheFirstSlot",
+                                                   "  ...  "
+                                                   "  ...  "
+                                                   "......."
+                                                   "......."
+                                                   "......F"
+                                                   "  ...  "
+                                                   "  ...  ",
+                                                   {64, 64, 64, 64, 64, 64, 64, 70, 68, 64, 64}},
+                                           KeyFall{"henRowsZeroAndSix",
+                                                   "  .H.  "
+                                                   "  ...  "
+                                                   "......."
+                                                   "......."
+                                                   "......."
+                                                   "  ...  "
+                                                   "  .H.  ",
+                                                   {64, 64, 64, 64 + 1 + 64, 64, 64, 64, 64, 64, 64, 64}},
+                                           KeyFall{"henInEveryRow",
+                                                   "  H..  "
+                                                   "  H..  "
+                                                   "..H...."
+                                                   "..H...."
+                                                   "..H...."
+                                                   "  H..  "
+                                                   "  H..  ",
+                                                   {64, 64, 64 + 127, 64, 64, 64, 64, 64, 64, 64, 64}},
+                                           KeyFall{"outerColumns",
+                                                   "  ...  "
+                                                   "  ...  "
+                                                   "H......"
+                                                   "......H"
+                                                   "HF....."
+                                                   "  ...  "
+                                                   "  ...  ",
+                                                   {64 + 4 + 16, 64, 64, 64, 64, 64, 64 + 8, 65, 68, 64, 64}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MirrorKey, ReflectsHenColumnsAndSwapsTheFoxes)
 {
@@ -181,13 +184,14 @@ TEST_P(Sanktion, CreditsTheRange)
     EXPECT_EQ(kol.zugnummer(), f.zugnummer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, Sanktion,
-    ::testing::Values(SanktionFall{0, 0, {}}, SanktionFall{1, 0, {}}, SanktionFall{2, 0, {1}},
-                      SanktionFall{3, 0, {2, 1}}, SanktionFall{6, 0, {5, 4, 3, 2, 1}},
-                      SanktionFall{7, 0, {6, 5, 4, 3, 2}}, SanktionFall{149, 0, {148, 147, 146, 145, 144}},
-                      SanktionFall{7, 2, {6, 5, 4, 3, 2}}, SanktionFall{7, -1, {6, 5, 4, 3, 2}},
-                      SanktionFall{0, 1, {}}, SanktionFall{1, 1, {0}}, SanktionFall{7, 1, {0, 1, 2, 3, 4, 5, 6}}));
+INSTANTIATE_TEST_SUITE_P(Ranges, Sanktion,
+                         ::testing::Values(SanktionFall{0, 0, {}}, SanktionFall{1, 0, {}}, SanktionFall{2, 0, {1}},
+                                           SanktionFall{3, 0, {2, 1}}, SanktionFall{6, 0, {5, 4, 3, 2, 1}},
+                                           SanktionFall{7, 0, {6, 5, 4, 3, 2}},
+                                           SanktionFall{149, 0, {148, 147, 146, 145, 144}},
+                                           SanktionFall{7, 2, {6, 5, 4, 3, 2}}, SanktionFall{7, -1, {6, 5, 4, 3, 2}},
+                                           SanktionFall{0, 1, {}}, SanktionFall{1, 1, {0}},
+                                           SanktionFall{7, 1, {0, 1, 2, 3, 4, 5, 6}}));
 
 } // namespace
 } // namespace kolvara::test

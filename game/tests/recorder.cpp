@@ -78,8 +78,9 @@ bool ordnerSchuetzen(const std::filesystem::path& ordner)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+    fs::permissions(ordner,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
                     ec);
     if (ec)
         return false;

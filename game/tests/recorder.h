@@ -33,13 +33,13 @@ public:
         int left = 0, top = 0;
         bool visible = true;
         int dragMode = 1;
-        int glideSteps = 0; // glide steps since the last clear()
+        int glideSteps = 0;                         // glide steps since the last clear()
         std::vector<std::pair<int, int>> glidePath; // Left, Top of each glide step since the last clear()
     };
 
     std::array<Figur, 22> figur{};
     std::map<Label, bool> labels;
-    std::map<Label, int> labelShows; // how often each label was shown
+    std::map<Label, int> labelShows;    // how often each label was shown
     std::array<std::string, 4> panel{}; // [1..3]
     std::vector<std::string> messages;
     std::vector<Liste> highscores;

@@ -190,8 +190,9 @@ TEST_F(SelfPlay, RandomUserFoxesAgainstTheComputerHens)
             for (int f = 0; f < 2; ++f) {
                 const int von = kol.figurPlatz()[f];
                 for (int nach = 0; nach < 49; ++nach)
-                    if (intern::korrekterZug(kol, static_cast<std::int16_t>(von % 7), static_cast<std::int16_t>(von / 7),
-                                         static_cast<std::int16_t>(nach % 7), static_cast<std::int16_t>(nach / 7)))
+                    if (intern::korrekterZug(kol, static_cast<std::int16_t>(von % 7),
+                                             static_cast<std::int16_t>(von / 7), static_cast<std::int16_t>(nach % 7),
+                                             static_cast<std::int16_t>(nach / 7)))
                         (std::abs(nach % 7 - von % 7) == 2 || std::abs(nach / 7 - von / 7) == 2 ? spruenge : schritte)
                             .emplace_back(f, nach);
             }

@@ -10,15 +10,18 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // Counter index (0..16) to its byte offset in the record.
-constexpr std::size_t at(int counter) { return 2 * static_cast<std::size_t>(counter); }
+constexpr std::size_t at(int counter)
+{
+    return 2 * static_cast<std::size_t>(counter);
+}
 
 // Indexes of the 17 counters in file order.
 enum Zaehler {
     abgeschlossen = 0,
     lernSpiele = 1,
-    pcFuchs = 2,    // + strength
-    pcHennen = 5,   // + strength
-    userFuchs = 8,  // + strength
+    pcFuchs = 2,     // + strength
+    pcHennen = 5,    // + strength
+    userFuchs = 8,   // + strength
     userHennen = 11, // + strength
     gestartet = 14,
     bewertete = 15,
@@ -122,7 +125,8 @@ TEST_P(Statistik, CountsTheFinishedGame)
 INSTANTIATE_TEST_SUITE_P(
     Games, Statistik,
     ::testing::Values(
-        StatFall{"learningFoxesWinComputerFoxes", 0, 1, 1, 2, 7, {{lernSpiele, 1}, {bewertete, 7}, {pcFuchs + 1, 1}}, 7},
+        StatFall{
+            "learningFoxesWinComputerFoxes", 0, 1, 1, 2, 7, {{lernSpiele, 1}, {bewertete, 7}, {pcFuchs + 1, 1}}, 7},
         StatFall{"learningNothingAdded", 0, 1, 1, 3, 0, {{lernSpiele, 1}}, 0},
         StatFall{"notLearningKeepsTheLastCount", 0, 0, 0, 3, 9, {}, std::nullopt},
         StatFall{"learningModeTwoIsNotLearning", 0, 0, 2, 3, 9, {}, std::nullopt},

@@ -72,8 +72,7 @@ public:
     static void statistik(Kol& k) { k.statistik(); }
     static void spielGezaehlt(Kol& k) { k.spielGezaehlt(); }
     // Runs f as a computer turn runs, for the learning files.
-    template <class F>
-    static void imZug(Kol& k, F f)
+    template <class F> static void imZug(Kol& k, F f)
     {
         const Kol::LernZug zug(k);
         f();

@@ -15,9 +15,9 @@
 #include <QtTest>
 
 #include "game/highscore.h"
+#include "game/tests/test_access.h"
 #include "results/fenster.h"
 #include "results/results.h"
-#include "game/tests/test_access.h"
 #include "ui/tests/test_helper.h"
 #include "ui/ui.h"
 
@@ -404,8 +404,7 @@ private slots:
         QVERIFY(w);
         tippe(namensfeld(w, 0), QString::fromUtf8("Jürgen€ß😀Āx"));
         QTest::mouseClick(knopf(w, "ok"), Qt::LeftButton);
-        QCOMPARE(record(leseDatei("KVH.sco"), 1).mid(10, 15),
-                 QByteArray("J\xFCrgen\x80\xDF??x    ", 15));
+        QCOMPARE(record(leseDatei("KVH.sco"), 1).mid(10, 15), QByteArray("J\xFCrgen\x80\xDF??x    ", 15));
 
         w = zeige(Liste::highh);
         QVERIFY(w);

@@ -9,9 +9,9 @@
 #include <QtTest>
 
 #include "game/highscore.h"
+#include "game/tests/test_access.h"
 #include "results/fenster.h"
 #include "results/results.h"
-#include "game/tests/test_access.h"
 #include "ui/tests/test_helper.h"
 
 using namespace kolvara;
@@ -38,11 +38,13 @@ private slots:
         QTest::newRow("composed already") << QString::fromUtf8("Ren\u00E9") << QByteArray("Ren\xE9");
         QTest::newRow("composed, but not in the code page") << QString::fromUtf8("A\u0304x") << QByteArray("?x");
         QTest::newRow("nothing to compose with") << QString::fromUtf8("q\u0301x") << QByteArray("q?x");
-        QTest::newRow("tab, line feed, escape")
-            << QString::fromUtf8("\tAnna\nB\x1B" "C\r") << QByteArray("AnnaBC");
+        QTest::newRow("tab, line feed, escape") << QString::fromUtf8("\tAnna\nB\x1B"
+                                                                     "C\r")
+                                                << QByteArray("AnnaBC");
         QTest::newRow("leading NUL") << (nul + QStringLiteral("Zoe")) << QByteArray("Zoe");
         QTest::newRow("C1 control") << QString::fromUtf8("a\u0085b\u009Fc") << QByteArray("abc");
-        QTest::newRow("letters from 0x80 to 0x9F") << QString::fromUtf8("\u20AC\u0160\u0178") << QByteArray("\x80\x8A\x9F");
+        QTest::newRow("letters from 0x80 to 0x9F")
+            << QString::fromUtf8("\u20AC\u0160\u0178") << QByteArray("\x80\x8A\x9F");
         // Each decomposed letter is two characters, and still one byte.
         QString lang;
         for (int i = 0; i < 20; ++i)
@@ -75,7 +77,8 @@ private slots:
         QVERIFY(box && box->isVisible());
         box->setText(QChar(0) + QString::fromUtf8("Jose\u0301\tMari\u0301a"));
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
-        QCOMPARE(leseDatei("KVH.sco").mid(10, 15), QByteArray("Jos\xE9Mar\xED" "a      "));
+        QCOMPARE(leseDatei("KVH.sco").mid(10, 15), QByteArray("Jos\xE9Mar\xED"
+                                                              "a      "));
         QVERIFY(!w->isVisible());
     }
 };

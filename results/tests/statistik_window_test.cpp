@@ -58,10 +58,9 @@ QString text(QWidget* fenster, const QString& name)
     return l ? l->text() : QStringLiteral("<no label %1>").arg(name);
 }
 
-const QStringList zahlenLabels = {
-    "Spiele",  "abbruch", "gelernte", "Zuge",    "Zugaenge", "wert(0)",  "wert(1)",
-    "wert(2)", "wert(3)", "wert(4)",  "wert(5)", "wert(6)",  "wert(7)",  "wert(8)",
-    "wert(9)", "wert(10)", "wert(11)", "wert(12)", "wert(13)"};
+const QStringList zahlenLabels = {"Spiele",  "abbruch",  "gelernte", "Zuge",     "Zugaenge", "wert(0)", "wert(1)",
+                                  "wert(2)", "wert(3)",  "wert(4)",  "wert(5)",  "wert(6)",  "wert(7)", "wert(8)",
+                                  "wert(9)", "wert(10)", "wert(11)", "wert(12)", "wert(13)"};
 
 } // namespace
 
@@ -120,7 +119,7 @@ private slots:
         schreibeDatei("KV.sta", bytes(s));
         QWidget* w = zeige();
         QVERIFY(w);
-        const QStringList erwartet = {"50", "10", "2",  "3",  "4",  "21", "22", "23", "11", "12",
+        const QStringList erwartet = {"50", "10", "2",  "3",  "4",  "21", "22", "23",  "11", "12",
                                       "13", "41", "42", "43", "31", "32", "33", "102", "222"};
         for (qsizetype i = 0; i < zahlenLabels.size(); ++i)
             QCOMPARE(text(w, zahlenLabels[i]), erwartet[i]);
@@ -134,24 +133,31 @@ private slots:
         StatistikSatz s;
         s.abgeschlossen = 7;
         s.gestartet = 5;
-        QTest::newRow("more finished than started") << s << "abbruch" << "-2";
+        QTest::newRow("more finished than started") << s << "abbruch"
+                                                    << "-2";
         s = {};
         s.gestartet = -32768;
-        QTest::newRow("lowest counter") << s << "Spiele" << "-32768";
+        QTest::newRow("lowest counter") << s << "Spiele"
+                                        << "-32768";
         s.abgeschlossen = 1;
-        QTest::newRow("aborted games wrap") << s << "abbruch" << "32767";
+        QTest::newRow("aborted games wrap") << s << "abbruch"
+                                            << "32767";
         s = {};
         s.pcHennenSiege[0] = 32767;
         s.pcFuchsSiege[0] = 1;
-        QTest::newRow("computer total wraps") << s << "wert(12)" << "-32768";
-        QTest::newRow("user total apart") << s << "wert(13)" << "0";
+        QTest::newRow("computer total wraps") << s << "wert(12)"
+                                              << "-32768";
+        QTest::newRow("user total apart") << s << "wert(13)"
+                                          << "0";
         s = {};
         s.userHennenSiege[1] = 32767;
         s.userFuchsSiege[2] = 32767;
-        QTest::newRow("user total wraps") << s << "wert(13)" << "-2";
+        QTest::newRow("user total wraps") << s << "wert(13)"
+                                          << "-2";
         s = {};
         s.letzteNeueZuege = -1;
-        QTest::newRow("negative counter") << s << "Zugaenge" << "-1";
+        QTest::newRow("negative counter") << s << "Zugaenge"
+                                          << "-1";
     }
     void numbersAreSixteenBitSigned()
     {
@@ -211,12 +217,10 @@ private slots:
             const char* name;
             QRect lage;
         } linien[] = {
-            {"Line18", QRect(15, 47, 322, 2)}, {"Line10", QRect(15, 79, 322, 2)},
-            {"Line1", QRect(16, 112, 321, 1)}, {"Line2", QRect(16, 144, 321, 1)},
-            {"Line3", QRect(15, 167, 322, 2)}, {"Line4", QRect(15, 47, 2, 122)},
-            {"Line17", QRect(95, 47, 2, 122)}, {"Line15", QRect(136, 48, 1, 97)},
-            {"Line14", QRect(176, 48, 1, 97)}, {"Line16", QRect(215, 47, 2, 122)},
-            {"Line13", QRect(256, 48, 1, 97)}, {"Line12", QRect(296, 48, 1, 97)},
+            {"Line18", QRect(15, 47, 322, 2)},  {"Line10", QRect(15, 79, 322, 2)}, {"Line1", QRect(16, 112, 321, 1)},
+            {"Line2", QRect(16, 144, 321, 1)},  {"Line3", QRect(15, 167, 322, 2)}, {"Line4", QRect(15, 47, 2, 122)},
+            {"Line17", QRect(95, 47, 2, 122)},  {"Line15", QRect(136, 48, 1, 97)}, {"Line14", QRect(176, 48, 1, 97)},
+            {"Line16", QRect(215, 47, 2, 122)}, {"Line13", QRect(256, 48, 1, 97)}, {"Line12", QRect(296, 48, 1, 97)},
             {"Line11", QRect(335, 47, 2, 122)},
         };
         for (const auto& l : linien) {
@@ -264,7 +268,8 @@ private slots:
             const QPoint ecke = f->pos();
             for (QPoint t : r.leer) {
                 const QPoint p = ecke + QPoint(ui::px(t.x()), ui::px(t.y()));
-                QVERIFY2(bild.pixelColor(p) == QColor(Qt::white), qPrintable(QStringLiteral("%1 %2,%3").arg(r.name).arg(p.x()).arg(p.y())));
+                QVERIFY2(bild.pixelColor(p) == QColor(Qt::white),
+                         qPrintable(QStringLiteral("%1 %2,%3").arg(r.name).arg(p.x()).arg(p.y())));
             }
             // The line: on the left edge below the caption, and under the caption's middle it is the label.
             QVERIFY(bild.pixelColor(ecke + QPoint(0, f->height() / 2)) != QColor(Qt::white));

@@ -117,9 +117,9 @@ QWidget* offeneListe(const char* name)
 
 void schicke(QObject* ziel, QEvent::Type art, QPoint wo, Qt::MouseButton knopf)
 {
-    QCoreApplication::postEvent(ziel, new QMouseEvent(art, wo, wo, knopf,
-                                                      art == QEvent::MouseButtonPress ? knopf : Qt::NoButton,
-                                                      Qt::NoModifier));
+    QCoreApplication::postEvent(
+        ziel,
+        new QMouseEvent(art, wo, wo, knopf, art == QEvent::MouseButtonPress ? knopf : Qt::NoButton, Qt::NoModifier));
 }
 
 bool gesperrt(KolWindow& w)
@@ -220,9 +220,10 @@ private slots:
         QVERIFY(!l->isVisible());
         QCOMPARE(l->text(), text);
         // As designed, only higher where the font in use needs more lines.
-        const int zeilen = l->fontMetrics()
-                               .boundingRect(QRect(0, 0, lage.width(), 10000), int(l->alignment()) | Qt::TextWordWrap, text)
-                               .height();
+        const int zeilen =
+            l->fontMetrics()
+                .boundingRect(QRect(0, 0, lage.width(), 10000), int(l->alignment()) | Qt::TextWordWrap, text)
+                .height();
         QCOMPARE(l->geometry(), QRect(lage.topLeft(), QSize(lage.width(), std::max(lage.height(), zeilen))));
         QCOMPARE(bool(l->alignment() & Qt::AlignHCenter), mittig);
         QVERIFY(l->wordWrap());
@@ -636,8 +637,8 @@ private slots:
         w->Timer1_Timer();
         QCOMPARE(k.zugnummer(), positionen);
         for (const QString& t : meldungen.texte)
-            QVERIFY2(t.startsWith(QStringLiteral("Der Fuchs hat gewonnen")) || t.startsWith(QStringLiteral("Die Hennen")) ||
-                         t.startsWith(QStringLiteral("Remis")),
+            QVERIFY2(t.startsWith(QStringLiteral("Der Fuchs hat gewonnen")) ||
+                         t.startsWith(QStringLiteral("Die Hennen")) || t.startsWith(QStringLiteral("Remis")),
                      qPrintable(t));
     }
 

@@ -94,7 +94,8 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         auto* box = qobject_cast<QMessageBox*>(w->CommonDialog1().fenster());
         QVERIFY(box && box->isVisible());
-        QCOMPARE(box->text(), QStringLiteral("Die Hilfedatei \"KVhelp.hlp\" kann nicht geöffnet werden (%1).").arg(grund));
+        QCOMPARE(box->text(),
+                 QStringLiteral("Die Hilfedatei \"KVhelp.hlp\" kann nicht geöffnet werden (%1).").arg(grund));
         w->Neu_Click();
         QCOMPARE(w->kol().figurDragMode()[5], 1);
     }
@@ -104,8 +105,10 @@ private slots:
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("was");
         QTest::addColumn<QString>("grund");
-        QTest::newRow("link for the settings at start-up") << "KV.INI" << "link" << ursache(ELOOP);
-        QTest::newRow("FIFO for the statistics at a new game") << "KV.sta" << "fifo" << ursache(ENXIO);
+        QTest::newRow("link for the settings at start-up") << "KV.INI"
+                                                           << "link" << ursache(ELOOP);
+        QTest::newRow("FIFO for the statistics at a new game") << "KV.sta"
+                                                               << "fifo" << ursache(ENXIO);
     }
     void dataFileInAnOddShapeEndsTheProgram()
     {
@@ -135,8 +138,9 @@ private slots:
         else
             QVERIFY_THROWS_EXCEPTION(Programmende, w->Neu_Click());
         QCOMPARE(ende.code, 1);
-        QCOMPARE(meldungen.texte,
-                 QStringList{QStringLiteral("Fehler bei der Datei \"%1\": Öffnen fehlgeschlagen (%2)").arg(datei, grund)});
+        QCOMPARE(
+            meldungen.texte,
+            QStringList{QStringLiteral("Fehler bei der Datei \"%1\": Öffnen fehlgeschlagen (%2)").arg(datei, grund)});
         QCOMPARE(leseDatei(ziel), QByteArray("nicht anfassen"));
     }
 

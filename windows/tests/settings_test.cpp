@@ -79,8 +79,8 @@ private slots:
 
     void loadShowsTheSettings_data()
     {
-        QTest::addColumn<QList<int>>("felder");    // PC, Staerke, Lernmodus, Einzelzug
-        QTest::addColumn<QList<int>>("anzeige");   // pc_spielt, Staerke, Lernen, Einzelzug
+        QTest::addColumn<QList<int>>("felder");  // PC, Staerke, Lernmodus, Einzelzug
+        QTest::addColumn<QList<int>>("anzeige"); // pc_spielt, Staerke, Lernen, Einzelzug
         QTest::addColumn<bool>("lernenAktiv");
         QTest::newRow("all 0") << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0} << false;
         QTest::newRow("hens, strength 3, learning") << QList<int>{1, 2, 1, 0} << QList<int>{1, 2, 1, 0} << true;

@@ -83,8 +83,8 @@ QString pruefeKnopf(const QAbstractButton* b)
     opt.initFrom(b);
     opt.text = b->text();
     const bool kasten = qobject_cast<const QCheckBox*>(b) != nullptr;
-    const QRect raum = b->style()->subElementRect(kasten ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
-                                                  &opt, b);
+    const QRect raum =
+        b->style()->subElementRect(kasten ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &opt, b);
     const int breite = b->fontMetrics().horizontalAdvance(b->text());
     return breite <= raum.width() ? QString() : beschreibe(b, b->text(), {breite, 0}, raum.size());
 }
@@ -126,11 +126,12 @@ QStringList abgeschnitten(const QWidget* fenster)
 QByteArray liste()
 {
     const int jahr = QDate::currentDate().year();
-    const QDate tage[] = {QDate::currentDate(), {jahr, 3, 28}, {jahr, 5, 28}, {jahr, 6, 30}, {jahr, 8, 28},
-                          {jahr, 9, 28}, {jahr, 10, 28}, {jahr, 11, 28}, {jahr, 12, 28}};
+    const QDate tage[] = {QDate::currentDate(), {jahr, 3, 28},  {jahr, 5, 28},  {jahr, 6, 30}, {jahr, 8, 28},
+                          {jahr, 9, 28},        {jahr, 10, 28}, {jahr, 11, 28}, {jahr, 12, 28}};
     const std::int16_t punkte[] = {812, 640, 423, 217, 99, 40, 0, -100, -172};
-    const char* namen[] = {"Hans", "Annemarie K\xFChne", "Maximilian Graf", "J\xFCrgen", "\xD6zlem",
-                           "Wilhelm Wagner", "Gro\xDF", "", "Mia"};
+    const char* namen[] = {"Hans",     "Annemarie K\xFChne", "Maximilian Graf", "J\xFCrgen",
+                           "\xD6zlem", "Wilhelm Wagner",     "Gro\xDF",         "",
+                           "Mia"};
     const char* sieg[] = {"Ja", "Nein", "", "Ja", "Nein", "Ja", "Nein", "Ja", "Nein"};
     QByteArray b;
     for (int r = 0; r < 9; ++r) {
@@ -255,9 +256,10 @@ int main(int argc, char** argv)
     if (breit) {
         QByteArray conf = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
                           "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n<selectfont><rejectfont>\n";
-        for (const char* familie : {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans",
-                                    "Helvetica"})
-            conf += QByteArray("<pattern><patelt name=\"family\"><string>") + familie + "</string></patelt></pattern>\n";
+        for (const char* familie :
+             {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"})
+            conf +=
+                QByteArray("<pattern><patelt name=\"family\"><string>") + familie + "</string></patelt></pattern>\n";
         conf += "</rejectfont></selectfont>\n</fontconfig>\n";
         const QString datei = fontOrdner.filePath(QStringLiteral("fonts.conf"));
         QFile f(datei);
