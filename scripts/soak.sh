@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the self-play soak under AddressSanitizer and UBSan (build-asan/, or
+# Builds the self-play soak under AddressSanitizer and UBSan (build-soak/, or
 # $BUILD_DIR) and plays the given number of games (default 2000), computer on
 # both sides at strengths 2 and 3 in learning mode, in a fresh working folder
 # <build>/soak/, which is kept for a look afterwards. $SEED repeats a run.
@@ -7,7 +7,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 games="${1:-2000}"
-build="${BUILD_DIR:-$root/build-asan}"
+build="${BUILD_DIR:-$root/build-soak}"
 
 bash "$root/scripts/setup.sh" soak
 cmake -S "$root" -B "$build" -G Ninja -DKOLVARA_SANITIZE=ON -DKOLVARA_QT=OFF -DKOLVARA_TESTS=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
